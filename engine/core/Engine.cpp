@@ -1,0 +1,90 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 10;  // past this the game slows down instead of spiralling
+}  // namespace
+
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+  world_ = std::make_unique<World>(routines_, [this]() -> Scene& { return scenes_.GetActiveScene(); });
+  worldPtr_ = world_.get();
+}
+
+Engine::~Engine() {
+  // Objects go first, while every service they may touch in OnDestroy still exists.
+  scenes_.UnloadAll();
+  world_.reset();
+  systems_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Frame(float unscaledDelta) {
+  unscaledDelta = std::clamp(unscaledDelta, 0.0f, TimeState::kMaximumDeltaTime);
+  scenes_.SetInFrame(true);
+  time_.frameCount++;
+  time_.unscaledDeltaTime = unscaledDelta;
+  time_.deltaTime = unscaledDelta * time_.timeScale;
+  time_.unscaledTime += unscaledDelta;
+  time_.time += time_.deltaTime;
+
+  RunFixedSteps();
+  world_->RunStartAndUpdate();
+  routines_.ResumeAfterUpdate();
+  tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
+  world_->RunLateUpdate();
+  for (auto& s : systems_) s->AfterUpdate();
+  for (auto& s : systems_) s->Render();
+  routines_.ResumeEndOfFrame();
+  messenger_.DeliverDue(time_.unscaledTime);
+  pools_.Tick(time_.unscaledTime);
+  world_->FlushDestroyed();
+  scenes_.EndOfFrame();
+  world_->FlushDestroyed();
+  input_.EndFrame();
+  scenes_.SetInFrame(false);
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const float step = TimeState::kFixedDeltaTime;
+  int steps = 0;
+  time_.inFixedStep = true;
+  while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= step;
+    time_.fixedTime += step;
+    ++steps;
+    world_->RunFixedUpdate();
+    for (auto& s : systems_) s->FixedStep(step);
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+  time_.inFixedStep = false;
+}
+
+GameObject* CreateGameObject(std::string name, GameObject* parent) {
+  return Engine::Current().world().CreateObject(std::move(name), parent);
+}
+
+// ---- Time facade ----
+float Time::DeltaTime() {
+  const TimeState& t = Engine::Current().time();
+  return t.inFixedStep ? TimeState::kFixedDeltaTime : t.deltaTime;
+}
+float Time::UnscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float Time::TimeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.0f, scale); }
+double Time::GameTime() { return Engine::Current().time().time; }
+double Time::RealTime() { return Engine::Current().time().unscaledTime; }
+std::uint64_t Time::FrameCount() { return Engine::Current().time().frameCount; }
+int Time::TargetFrameRate() { return Engine::Current().time().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { Engine::Current().time().targetFrameRate = framesPerSecond; }
+
+}  // namespace engine

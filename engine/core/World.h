@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene;
+class RoutineScheduler;
+
+/// Owns every game object and runs the per-frame hooks of their components.
+class World {
+ public:
+  World(RoutineScheduler& routines, std::function<Scene&()> activeScene);
+  ~World();
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject* CreateObjectIn(Scene& scene, std::string name);
+
+  void RequestDestroy(GameObject* object);
+  void RequestDestroy(Component* component);
+  /// Frees what was asked for this frame: OnDisable, OnDestroy, then memory.
+  void FlushDestroyed();
+  /// Frees an object now (scene unloads and shutdown use this at safe points).
+  void DestroyImmediate(GameObject* object);
+
+  void RunFixedUpdate();
+  void RunStartAndUpdate();
+  void RunLateUpdate();
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+      if (!c || c->pendingDestroy_) continue;
+      if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (!c || c->pendingDestroy_) continue;
+      if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+
+  std::size_t ObjectCount() const { return objects_.size(); }
+  RoutineScheduler& routines() { return routines_; }
+
+ private:
+  friend class GameObject;
+  void Register(Component* component) {
+    component->worldSlot_ = components_.size();
+    components_.push_back(component);
+  }
+  static void MarkPendingDestroy(GameObject& object);
+  void Unregister(Component* component);
+  void FreeObject(GameObject* object);
+  void CompactComponents();
+
+  RoutineScheduler& routines_;
+  std::function<Scene&()> activeScene_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // update order: order of creation
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  bool hasHoles_ = false;
+};
+
+}  // namespace engine

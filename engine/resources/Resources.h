@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Shipped assets by path.
+class Resources {};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct RoutineTask;
+
+/// What a started routine waits for before it runs on.
+enum class WaitKind : std::uint8_t { None, GameTime, RealTime, NextFrame, EndOfFrame, Condition };
+
+/// Identifies a started routine, for stopping it. A default handle names none.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  constexpr bool IsValid() const { return id != 0; }
+  constexpr bool operator==(const RoutineHandle&) const = default;
+};
+
+/// A timed routine: a coroutine that waits with co_await on game time, real
+/// time, the next frame, the end of the frame, a condition, or another routine.
+/// Start it with Component::StartCoroutine; it does nothing until started.
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<> continuation;  // the routine waiting for this nested one
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    void return_void() const noexcept {}
+    void unhandled_exception();
+  };
+
+  Routine() = default;
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  ~Routine() { Reset(); }
+
+  bool IsValid() const { return static_cast<bool>(handle_); }
+
+  // Awaiting a routine runs it nested inside the awaiting one.
+  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_resume() const noexcept {}
+
+ private:
+  friend class RoutineScheduler;
+  explicit Routine(Handle h) : handle_(h) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+namespace detail {
+/// Records a wait on the routine's task; shared by the awaitables below.
+void BeginWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> condition);
+}  // namespace detail
+
+/// Waits this many seconds of game time (stands still at time scale 0).
+struct WaitForSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::GameTime, seconds, {}); }
+  void await_resume() const noexcept {}
+};
+
+/// Waits this many real seconds, whatever the time scale.
+struct WaitForSecondsRealtime {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::RealTime, seconds, {}); }
+  void await_resume() const noexcept {}
+};
+
+/// Waits for the next frame, after its Update.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::NextFrame, 0, {}); }
+  void await_resume() const noexcept {}
+};
+
+/// Waits until this frame has been drawn.
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::EndOfFrame, 0, {}); }
+  void await_resume() const noexcept {}
+};
+
+/// Waits until the condition holds, checked once per frame after Update.
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const { return false; }
+  void await_suspend(Routine::Handle h) { detail::BeginWait(h, WaitKind::Condition, 0, std::move(condition)); }
+  void await_resume() const noexcept {}
+};
+
+/// Waits while the condition holds.
+inline WaitUntil WaitWhile(std::function<bool()> condition) {
+  return WaitUntil{[c = std::move(condition)] { return !c(); }};
+}
+
+}  // namespace engine

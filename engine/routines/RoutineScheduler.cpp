@@ -1,0 +1,124 @@
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+// Accumulated frame times drift by a few ulps; a wait of exactly k frames must not take k + 1.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& t : tasks_) t->root = Routine{};
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+  if (!routine.IsValid()) return {};
+  auto owned = std::make_unique<RoutineTask>();
+  RoutineTask& task = *owned;
+  task.id = nextId_++;
+  task.owner = &owner;
+  task.root = std::move(routine);
+  task.current = task.root.handle_;
+  task.root.handle_.promise().task = &task;
+  ++owner.routineCount_;
+  tasks_.push_back(std::move(owned));
+  Resume(task);  // runs up to its first wait, as callers expect
+  return {task.id};
+}
+
+void RoutineScheduler::BeginWait(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                                 std::function<bool()> condition) {
+  task.current = h;
+  task.wait = kind;
+  task.frameRequested = time_.frameCount;
+  task.condition = std::move(condition);
+  if (kind == WaitKind::GameTime) task.until = time_.time + seconds;
+  if (kind == WaitKind::RealTime) task.until = time_.unscaledTime + seconds;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+  task.running = true;
+  task.wait = WaitKind::None;
+  task.current.resume();
+  task.running = false;
+  if (task.finished || task.stopped) Release(task);
+}
+
+void RoutineScheduler::Release(RoutineTask& task) {
+  if (task.running) {
+    task.stopped = true;  // freed once it reaches its next wait
+    return;
+  }
+  if (task.root.IsValid() || !task.finished) {
+    task.finished = true;
+    if (Component* owner = task.owner.Get(); owner && owner->routineCount_ > 0) --owner->routineCount_;
+    Routine frame = std::move(task.root);  // destroyed last: its locals' destructors may stop others
+    task.condition = nullptr;
+    needsSweep_ = true;
+  }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  if (!handle.IsValid()) return;
+  for (auto& t : tasks_)
+    if (t->id == handle.id) {
+      if (!t->finished) Release(*t);
+      return;
+    }
+}
+
+void RoutineScheduler::StopAll(Component& owner) {
+  const ObjectId id = owner.Id();
+  for (std::size_t i = 0; i < tasks_.size() && owner.routineCount_ > 0; ++i)
+    if (RoutineTask& t = *tasks_[i]; !t.finished && t.owner.Id() == id) Release(t);
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [&](const auto& t) { return t->id == handle.id && !t->finished && !t->stopped; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished && !t->stopped; }));
+}
+
+bool RoutineScheduler::IsDue(const RoutineTask& t, bool endOfFrame) const {
+  if (t.finished || t.stopped || t.running) return false;
+  if (endOfFrame) return t.wait == WaitKind::EndOfFrame;
+  if (t.wait == WaitKind::EndOfFrame || time_.frameCount <= t.frameRequested) return false;
+  switch (t.wait) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameTime: return time_.time + kTimeEpsilon >= t.until;
+    case WaitKind::RealTime: return time_.unscaledTime + kTimeEpsilon >= t.until;
+    case WaitKind::Condition: return !t.condition || t.condition();
+    default: return false;
+  }
+}
+
+void RoutineScheduler::ResumeAfterUpdate() {
+  // Each routine is visited once; routines started during the pass wait for the next.
+  const std::size_t n = tasks_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (IsDue(*tasks_[i], false)) Resume(*tasks_[i]);
+  Sweep();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  const std::size_t n = tasks_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (IsDue(*tasks_[i], true)) Resume(*tasks_[i]);
+  Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+  if (!needsSweep_) return;
+  needsSweep_ = false;
+  std::erase_if(tasks_, [](const auto& t) { return t->finished && !t->running && !t->root.IsValid(); });
+}
+
+}  // namespace engine

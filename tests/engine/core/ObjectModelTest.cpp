@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessApp.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : Component {
+  std::vector<std::string>* out = nullptr;
+  std::string label;
+  void Note(const char* hook) {
+    if (out) out->push_back(label + ":" + hook);
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* go, std::vector<std::string>& out, std::string label) {
+  auto* r = go->AddComponent<Recorder>();
+  r->out = &out;
+  r->label = std::move(label);
+  return r;
+}
+
+}  // namespace
+
+TEST(ObjectModel, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
+  HeadlessApp app;
+  std::vector<std::string> log;
+  GameObject* go = CreateGameObject("a");
+  // Awake and OnEnable come from AddComponent itself; the recorder is attached after
+  // construction, so only the hooks after that are seen.
+  Recorder* r = AddRecorder(go, log, "a");
+  app.RunFrames(2);
+  Ref<Recorder> ref = r;
+  Destroy(go);
+  EXPECT_TRUE(ref) << "destruction is deferred to the end of the frame";
+  app.RunFrames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:Update", "a:Update", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST(ObjectModel, ActivationCascadesToChildrenThatAreActiveThemselves) {
+  HeadlessApp app;
+  std::vector<std::string> log;
+  GameObject* parent = CreateGameObject("p");
+  GameObject* child = CreateGameObject("c", parent);
+  GameObject* hidden = CreateGameObject("h", parent);
+  hidden->SetActive(false);
+  AddRecorder(child, log, "c");
+  AddRecorder(hidden, log, "h");
+  log.clear();
+
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(true);
+  EXPECT_TRUE(child->activeInHierarchy());
+  EXPECT_FALSE(hidden->activeInHierarchy());
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnEnable"}));
+
+  hidden->SetActive(true);
+  EXPECT_EQ(log.back(), "h:OnEnable");
+  EXPECT_EQ(log[log.size() - 2], "h:Awake") << "Awake waits until the object is first active";
+}
+
+TEST(ObjectModel, DestroyingAParentFreesItsChildrenAndTheirRefsReadEmpty) {
+  HeadlessApp app;
+  GameObject* parent = CreateGameObject("p");
+  GameObject* child = CreateGameObject("c", parent);
+  Ref<GameObject> childRef = child;
+  Destroy(parent);
+  Destroy(parent);  // twice is harmless
+  app.RunFrames(1);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(app.engine().world().ObjectCount(), 0u);
+}
+
+TEST(ObjectModel, WorldTransformFollowsTheParent) {
+  HeadlessApp app;
+  GameObject* parent = CreateGameObject("p");
+  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().localRotation = 90;
+  parent->transform().localScale = {2, 2, 1};
+  GameObject* child = CreateGameObject("c", parent);
+  child->transform().localPosition = {1, 0, 0};
+  const Vec3 p = child->transform().GetPosition();
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  child->SetParent(nullptr, true);
+  EXPECT_NEAR(child->transform().localPosition.y, 2, 1e-4);
+  EXPECT_NEAR(child->transform().localRotation, 90, 1e-4);
+}
