@@ -30,8 +30,8 @@ Recorder* AddRecorder(GameObject* go, std::vector<std::string>& out, std::string
 }  // namespace
 
 TEST(ObjectModel, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
+  std::vector<std::string> log;  // outlives the app, whose shutdown still reports hooks
   HeadlessApp app;
-  std::vector<std::string> log;
   GameObject* go = CreateGameObject("a");
   // Awake and OnEnable come from AddComponent itself; the recorder is attached after
   // construction, so only the hooks after that are seen.
@@ -46,8 +46,8 @@ TEST(ObjectModel, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
 }
 
 TEST(ObjectModel, ActivationCascadesToChildrenThatAreActiveThemselves) {
+  std::vector<std::string> log;  // outlives the app, whose shutdown still reports hooks
   HeadlessApp app;
-  std::vector<std::string> log;
   GameObject* parent = CreateGameObject("p");
   GameObject* child = CreateGameObject("c", parent);
   GameObject* hidden = CreateGameObject("h", parent);
