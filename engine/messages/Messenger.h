@@ -1,8 +1,7 @@
 #pragma once
 #include <any>
-#include <cstring>
-#include <memory>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,13 +30,19 @@ struct Message {
 /// Broadcast; a delayed message reaches the subscribers present when it is
 /// delivered (delays count real seconds). A message nobody listens to is
 /// dropped. An owner that is an engine Object is never called once destroyed.
+///
+/// Handlers may subscribe, unsubscribe and broadcast while a message is being
+/// delivered: one removed is not called afterwards, one added waits for the
+/// next message. A delay-0 send with small data (an int, a bool, a pointer)
+/// allocates nothing; its cost is one hash of the name plus one call per
+/// subscriber.
 class Messenger {
  public:
   static Messenger& Get();  // the current engine's dispatcher
 
   template <class T>
   void AddListener(std::string_view name, T* owner, void (T::*method)(const Message&)) {
-    Add(name, Key(owner, method), LifeOf(owner), [owner, method](const Message& m) { (owner->*method)(m); });
+    Add(name, Key(owner, method), LifeOf(owner), method ? &Invoke<T> : nullptr);
   }
   template <class T>
   void RemoveListener(std::string_view name, T* owner, void (T::*method)(const Message&)) {
@@ -46,6 +51,13 @@ class Messenger {
 
   void Broadcast(std::string_view name, float delay = 0);
   void Broadcast(std::string_view name, std::any data, float delay = 0);
+  /// Data of any other type (an int, a bool, a record, a pointer). Without this,
+  /// Broadcast(name, 5) would read the 5 as a delay.
+  template <class T>
+    requires(!std::is_floating_point_v<std::decay_t<T>> && !std::is_same_v<std::decay_t<T>, std::any>)
+  void Broadcast(std::string_view name, T&& data, float delay = 0) {
+    Broadcast(name, std::any(std::forward<T>(data)), delay);
+  }
 
   /// Frame loop: delivers the delayed messages whose time has come.
   void DeliverDue(double realTime);
@@ -60,6 +72,8 @@ class Messenger {
       return owner == o.owner && method[0] == o.method[0] && method[1] == o.method[1];
     }
   };
+  // Calls the method kept in the key on its owner; one instantiation per owner type.
+  using Invoker = void (*)(const HandlerKey&, const Message&);
 
   template <class T, class M>
   static HandlerKey Key(T* owner, M method) {
@@ -71,26 +85,55 @@ class Messenger {
   }
   template <class T>
   static ObjectId LifeOf(T* owner) {
-    if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(owner)->Id();
+    if constexpr (std::is_base_of_v<Object, T>) {
+      if (owner) return static_cast<const Object*>(owner)->Id();
+    }
     return {};
   }
+  template <class T>
+  static void Invoke(const HandlerKey& key, const Message& message) {
+    void (T::*method)(const Message&);
+    std::memcpy(&method, key.method, sizeof(method));
+    (static_cast<T*>(const_cast<void*>(key.owner))->*method)(message);
+  }
 
-  void Add(std::string_view name, HandlerKey key, ObjectId life, std::function<void(const Message&)> call);
+  void Add(std::string_view name, HandlerKey key, ObjectId life, Invoker invoke);
   void Remove(std::string_view name, HandlerKey key);
+  void Dispatch(std::string_view name, const Message& message);
+  double Now() const;
 
   struct Listener {
     HandlerKey key;
     ObjectId life;  // null for owners that are not engine objects
-    std::function<void(const Message&)> call;
-    bool removed = false;
+    Invoker invoke = nullptr;
+    bool removed = false;  // left in place while a delivery walks the list
+  };
+  struct ListenerList {
+    std::vector<Listener> entries;
+    bool hasRemoved = false;
   };
   struct Delayed {
     std::string name;
     std::any data;
     double dueAt = 0;
+    std::uint64_t order = 0;  // send order breaks ties between equal due times
   };
-  std::unordered_map<std::string, std::vector<Listener>> listeners_;
-  std::vector<Delayed> delayed_;
+  // Heterogeneous lookup: a send finds its list from a string_view without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+
+  ListenerList* Find(std::string_view name);
+  void Compact(ListenerList& list);
+  static bool IsGone(const Listener& l) { return l.removed || (!l.life.IsNull() && !Object::Find(l.life)); }
+
+  // Entries are never erased, so a list stays put while one of its handlers runs.
+  std::unordered_map<std::string, ListenerList, NameHash, std::equal_to<>> listeners_;
+  std::vector<Delayed> delayed_;  // a min-heap on (dueAt, order)
+  std::uint64_t nextOrder_ = 0;
+  double lastDelivery_ = 0;
+  int deliveryDepth_ = 0;  // > 0 while handlers run: removals only mark entries
 };
 
 }  // namespace engine
