@@ -1,0 +1,85 @@
+#include "game/data/DataManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/ui/GameEvents.h"
+
+namespace Tavrin::GamePlay {
+namespace {
+
+engine::Ref<DataManager>& TheInstance() {
+  static engine::Ref<DataManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+DataManager* DataManager::Instance() { return TheInstance().Get(); }
+
+void DataManager::Awake() {
+  DataHooks::Get().keepScreenOn();
+  if (DataManager* existing = Instance(); existing && existing != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  TheInstance() = this;
+  engine::DontDestroyOnLoad(&gameObject());
+  // Stays subscribed for the life of the application: every new remote configuration reloads the data.
+  engine::Messenger::Get().AddListener(UI::GameEvents::REMOTE_CONFIG_UPDATED, this,
+                                       &DataManager::OnRemoteConfigUpdated);
+}
+
+void DataManager::OnDestroy() {
+  if (Instance() != this) return;
+  engine::Messenger::Get().RemoveListener(UI::GameEvents::REMOTE_CONFIG_UPDATED, this,
+                                          &DataManager::OnRemoteConfigUpdated);
+  TheInstance().Reset();
+}
+
+void DataManager::OnRemoteConfigUpdated(const engine::Message&) { LoadAllUserData(); }
+
+void DataManager::LoadAllUserData() {
+  StopCoroutine(loading_);  // a newer configuration restarts the load from the top
+  loading_ = StartCoroutine(IELoadAllUserData());
+}
+
+engine::Routine DataManager::IELoadAllUserData() {
+  userBasicData = Data::UserBasicData::Load();
+  if (const auto& loadWorldData = DataHooks::Get().loadWorldData) co_await loadWorldData(*this);
+  userTutData = Data::UserTutorialData::Load();
+  userHeroes = Data::UserHeroData::Load();
+  userHeroSlots = Data::HeroSlotData::Load();
+  userChapters = Data::UserChapterData::Load();
+  userEquipments = Data::UserEquipmentData::Load();
+  userAnalyticData = Data::UserAnalyticData::Load();
+  co_await engine::EndOfFrame{};
+  isLoadedData = true;
+  engine::Log::Info("{0}", userBasicData.ToString());
+  engine::Messenger::Get().Broadcast(UI::GameEvents::GET_DATA_AT_STARTING_DONE, 0.5f);
+}
+
+void DataManager::SaveAllData() {
+  userBasicData.Save();
+  userTutData.Save();
+  userHeroes.Save();
+  userHeroSlots.Save();
+  userChapters.Save();
+  userEquipments.Save();
+  userAnalyticData.Save();
+}
+
+const Data::UserEXP& DataManager::ExpTable() const {
+  static const Data::UserEXP empty;
+  if (expBaseData) return *expBaseData;
+  engine::Log::Once(engine::LogLevel::Error, "DataManager has no player-level table; levels cannot rise");
+  return empty;
+}
+
+const Data::EquipmentData& DataManager::EquipmentTable() const {
+  static const Data::EquipmentData empty;
+  if (equipmentBaseData) return *equipmentBaseData;
+  engine::Log::Once(engine::LogLevel::Error, "DataManager has no equipment table; items deal no damage");
+  return empty;
+}
+
+}  // namespace Tavrin::GamePlay

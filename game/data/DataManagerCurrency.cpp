@@ -1,0 +1,158 @@
+// DataManager: currencies, keys, EXP and rewards.
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/data/DataErrors.h"
+#include "game/data/DataManager.h"
+#include "game/ui/GameEvents.h"
+
+namespace Tavrin::GamePlay {
+namespace {
+
+using Data::PriceType;
+using Data::RewardType;
+using Data::TreasureType;
+using UI::GameEvents;
+
+std::int32_t* KeyField(Data::UserBasicData& user, TreasureType type) {
+  switch (type) {
+    case TreasureType::BRONZE: return &user.bronzeKey;
+    case TreasureType::SILVER: return &user.silverKey;
+    case TreasureType::GOLD: return &user.goldKey;
+    case TreasureType::EPIC: return &user.epicKey;
+  }
+  return nullptr;
+}
+
+const char* KeyIcon(TreasureType type) {
+  switch (type) {
+    case TreasureType::BRONZE: return "bronze_key";
+    case TreasureType::SILVER: return "silver_key";
+    case TreasureType::GOLD: return "gold_key";
+    case TreasureType::EPIC: return "epic_key";
+  }
+  return "";
+}
+
+/// trunc(value * multiple) in single precision, as the amounts of a reward are scaled.
+std::int32_t Scaled(std::int32_t value, float multiple) {
+  return static_cast<std::int32_t>(std::trunc(static_cast<float>(value) * multiple));
+}
+
+}  // namespace
+
+std::int32_t DataManager::GetTreasureKey(TreasureType type) const {
+  const std::int32_t* field = KeyField(const_cast<Data::UserBasicData&>(userBasicData), type);
+  return field ? *field : 0;
+}
+
+std::int32_t DataManager::GetTreasureKey(PriceType type) const {
+  switch (type) {
+    case PriceType::EPIC_KEY: return userBasicData.epicKey;
+    case PriceType::GOLD_KEY: return userBasicData.goldKey;
+    default: return 0;
+  }
+}
+
+void DataManager::ShowGainPopup(std::string_view termKey, std::string_view icon, std::int32_t value) {
+  DataHooks::Get().showLocalizationMessage(termKey, fmt::format("{0}x{1}", icon, value), false);
+}
+
+void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
+  const std::int32_t before = userBasicData.coin;
+  userBasicData.coin += value;
+  DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
+  userBasicData.coin = std::max(userBasicData.coin, 0);
+  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GOLD", "", value);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_COIN, std::any(before));
+  if (saveNow) userBasicData.Save();
+}
+
+void DataManager::AddGem(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
+  const std::int32_t before = userBasicData.gem;
+  userBasicData.gem += value;
+  DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
+  userBasicData.gem = std::max(userBasicData.gem, 0);
+  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GEM", "", value);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_GEM, std::any(before));
+  if (saveNow) userBasicData.Save();
+}
+
+void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessagePopup) {
+  userBasicData.spinTicket = std::max(userBasicData.spinTicket + value, 0);
+  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_TICKET", "", value);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SPIN_TICKET);
+  if (saveNow) userBasicData.Save();
+}
+
+void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup) {
+  std::int32_t* field = KeyField(userBasicData, type);
+  if (!field) Data::ThrowOutOfRange(fmt::format("type: {0} is not a TreasureType", static_cast<std::int32_t>(type)));
+  *field += amount;
+  if (amount > 0 && showMessagePopup)
+    ShowGainPopup("NOTICE_YOU_WILL_GET", fmt::format("<sprite name={0}>", KeyIcon(type)), amount);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_TREASURE_KEY);
+  if (saveNow) userBasicData.Save();
+}
+
+void DataManager::AddWeaponScroll(std::int32_t value, bool saveNow) {
+  userBasicData.weaponScroll += value;
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_WEAPON_SCROLL);
+  if (saveNow) userBasicData.Save();
+}
+
+void DataManager::AddHero(std::int32_t value, bool saveNow) {
+  userHeroes.AddNewHero(value);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_HERO);
+  if (saveNow) userHeroes.Save();
+}
+
+void DataManager::SetUserName(std::string uName, bool saveNow) {
+  userBasicData.name = std::move(uName);
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_USERNAME);
+  if (saveNow) userBasicData.Save();
+}
+
+Data::ExpChange DataManager::AddEXP(std::int32_t value, float delayLevelUI, bool saveNow) {
+  Data::ExpChange change = userBasicData.AddExp(value, ExpTable());
+  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_EXP);
+  if (change.after) StartCoroutine(IEShowLevelUp(*change.after, delayLevelUI));
+  if (saveNow) userBasicData.Save();
+  return change;
+}
+
+engine::Routine DataManager::IEShowLevelUp(Data::UserEXPData reached, float delay) {
+  co_await engine::WaitForSeconds{delay};  // game time: waits while the game is paused
+  DataHooks::Get().showLevelUpPanel(reached);
+}
+
+void DataManager::CollectReward(const Data::RewardItem& reward, float multiple) {
+  switch (reward.type) {
+    case RewardType::COIN: AddCoin(Scaled(reward.value, multiple), true, false, false); return;
+    case RewardType::GEM: AddGem(Scaled(reward.value, multiple), true, false, false); return;
+    case RewardType::EXP: AddEXP(Scaled(reward.value, multiple), 0.5f, true); return;
+    case RewardType::SPIN_TICKET: AddSpinTicket(reward.value, true, false); return;
+    case RewardType::BRONZE_KEY: AddTreasureKey(TreasureType::BRONZE, reward.value, true, false); return;
+    case RewardType::SILVER_KEY: AddTreasureKey(TreasureType::SILVER, reward.value, true, false); return;
+    case RewardType::GOLD_KEY: AddTreasureKey(TreasureType::GOLD, reward.value, true, false); return;
+    case RewardType::HERO: AddHero(reward.value, true); return;
+    case RewardType::WEAPON_SCROLL: AddWeaponScroll(reward.value, true); return;
+    case RewardType::WEAPON:
+      userEquipments.AddEquipment(reward.value, Data::EquipmentType::WEAPON, Data::Rarity::COMMON, true,
+                                  EquipmentTable());
+      return;
+    // Chests are opened by the screens that sell them; these grant nothing here.
+    case RewardType::EPIC_KEY:
+    case RewardType::SUPRISE_BOX:
+    case RewardType::GOLDEN_CHEST:
+    case RewardType::EPIC_CHEST:
+    case RewardType::EPIC_CHEST_X10:
+    case RewardType::HERO_SHARD: return;
+  }
+  Data::ThrowOutOfRange(fmt::format("type: {0} is not a RewardType", static_cast<std::int32_t>(reward.type)));
+}
+
+}  // namespace Tavrin::GamePlay

@@ -1,0 +1,103 @@
+#include "tests/game/data/DataFixture.h"
+
+using namespace datatest;
+using Data::PriceType;
+using Data::TreasureType;
+
+namespace {
+
+struct CurrencyCase {
+  const char* what;
+  std::function<void(DataManager&)> change;
+  std::function<int(const Data::UserBasicData&)> read;
+  int start;
+  int expected;
+  std::vector<SentMessage> sent;
+  std::vector<std::string> toasts;
+};
+
+void SetAll(Data::UserBasicData& u, int amount) {
+  u.coin = u.gem = u.spinTicket = u.weaponScroll = amount;
+  u.bronzeKey = u.silverKey = u.goldKey = u.epicKey = amount;
+}
+
+}  // namespace
+
+TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) {
+  auto coin = [](const Data::UserBasicData& u) { return u.coin; };
+  auto gem = [](const Data::UserBasicData& u) { return u.gem; };
+  auto ticket = [](const Data::UserBasicData& u) { return u.spinTicket; };
+  auto scroll = [](const Data::UserBasicData& u) { return u.weaponScroll; };
+  auto gold = [](const Data::UserBasicData& u) { return u.goldKey; };
+  const std::vector<CurrencyCase> cases = {
+      {"coins up", [](DataManager& d) { d.AddCoin(50, false, true, false); }, coin, 100, 150,
+       {{"UPDATE_CURRENCY_COIN", 100}}, {"NOTICE_YOU_WILL_GET_GOLD|x50"}},
+      {"coins below zero", [](DataManager& d) { d.AddCoin(-500, false, true, false); }, coin, 200, 0,
+       {{"UPDATE_CURRENCY_COIN", 200}}, {}},
+      {"gems up", [](DataManager& d) { d.AddGem(5, false, true, true); }, gem, 10, 15,
+       {{"UPDATE_CURRENCY_GEM", 10}}, {"NOTICE_YOU_WILL_GET_GEM|x5"}},
+      {"gems below zero", [](DataManager& d) { d.AddGem(-11, false, false, false); }, gem, 10, 0,
+       {{"UPDATE_CURRENCY_GEM", 10}}, {}},
+      {"tickets below zero", [](DataManager& d) { d.AddSpinTicket(-4, false, true); }, ticket, 3, 0,
+       {{"UPDATE_SPIN_TICKET", std::nullopt}}, {}},
+      {"tickets up", [](DataManager& d) { d.AddSpinTicket(2, false, true); }, ticket, 3, 5,
+       {{"UPDATE_SPIN_TICKET", std::nullopt}}, {"NOTICE_YOU_WILL_GET_TICKET|x2"}},
+      {"scrolls are not floored", [](DataManager& d) { d.AddWeaponScroll(-5, false); }, scroll, 3, -2,
+       {{"UPDATE_WEAPON_SCROLL", std::nullopt}}, {}},
+      {"keys are not floored", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, -5, false, true); }, gold,
+       3, -2, {{"UPDATE_TREASURE_KEY", std::nullopt}}, {}},
+      {"key popup", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, 2, false, true); }, gold, 0, 2,
+       {{"UPDATE_TREASURE_KEY", std::nullopt}}, {"NOTICE_YOU_WILL_GET|<sprite name=gold_key>x2"}},
+  };
+  for (const CurrencyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetAll(dm->userBasicData, c.start);
+    messages.sent.clear();
+    toasts.clear();
+    c.change(*dm);
+    EXPECT_EQ(c.read(dm->userBasicData), c.expected);
+    EXPECT_EQ(messages.sent, c.sent);
+    EXPECT_EQ(toasts, c.toasts);
+  }
+  EXPECT_FALSE(engine::SaveStore::Shared().HasKey("UserBasicData")) << "nothing asked to save";
+}
+
+TEST_F(DataTest, SaveNowWritesTheBasicRecordAndCoinSoundsFollowWhereTheyArePlayed) {
+  std::vector<Tavrin::GamePlay::DataSound> sounds;
+  DataHooks::Get().playSound = [&](Tavrin::GamePlay::DataSound s) { sounds.push_back(s); };
+  dm->userBasicData.coin = 10;
+  dm->AddCoin(-3, true, false, true);
+  dm->AddGem(4, false, false, false);
+  EXPECT_EQ(Stored("UserBasicData")["coin"], 7);
+  EXPECT_EQ(sounds, (std::vector{Tavrin::GamePlay::DataSound::COIN_INGAME, Tavrin::GamePlay::DataSound::COIN_LOBBY}));
+  dm->SetUserName("Mai", true);
+  EXPECT_EQ(Stored("UserBasicData")["name"], "Mai");
+  EXPECT_EQ(messages.sent.back(), (SentMessage{"UPDATE_USERNAME", std::nullopt}));
+}
+
+TEST_F(DataTest, TreasureKeysAreReadByKindAndPriceType) {
+  Data::UserBasicData& u = dm->userBasicData;
+  u.bronzeKey = 1;
+  u.silverKey = 2;
+  u.goldKey = 3;
+  u.epicKey = 4;
+  const std::vector<std::pair<TreasureType, int>> byKind = {
+      {TreasureType::BRONZE, 1}, {TreasureType::SILVER, 2}, {TreasureType::GOLD, 3}, {TreasureType::EPIC, 4},
+      {static_cast<TreasureType>(9), 0}};
+  for (auto [type, count] : byKind) EXPECT_EQ(dm->GetTreasureKey(type), count);
+  const std::vector<std::pair<PriceType, int>> byPrice = {{PriceType::EPIC_KEY, 4}, {PriceType::GOLD_KEY, 3},
+                                                          {PriceType::GEM, 0},      {PriceType::COIN, 0},
+                                                          {PriceType::TICKET, 0},   {PriceType::REWARD_ADS, 0}};
+  for (auto [type, count] : byPrice) EXPECT_EQ(dm->GetTreasureKey(type), count);
+}
+
+TEST_F(DataTest, AKeyOfNoKnownKindFailsAndChangesNothing) {
+  SetAll(dm->userBasicData, 5);
+  const nlohmann::json before = dm->userBasicData;
+  engine::LogCapture log;
+  EXPECT_THROW(dm->AddTreasureKey(static_cast<TreasureType>(0), 3, true, true), std::out_of_range);
+  EXPECT_EQ(nlohmann::json(dm->userBasicData), before);
+  EXPECT_TRUE(messages.sent.empty());
+  EXPECT_TRUE(log.Contains("0 is not a TreasureType"));
+  EXPECT_FALSE(engine::SaveStore::Shared().HasKey("UserBasicData"));
+}
