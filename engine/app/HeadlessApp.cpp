@@ -1,5 +1,9 @@
 #include "engine/app/HeadlessApp.h"
 
+#include "engine/log/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
 void HeadlessApp::RunFrames(int count) {
@@ -24,6 +28,21 @@ void HeadlessApp::Tap(Vec2 position) {
   engine_.Frame(step_);
   Release(position);
   engine_.Frame(step_);
+}
+
+RenderSystem& HeadlessApp::EnableRendering(int width, int height) {
+  if (RenderSystem* existing = engine_.GetSystem<RenderSystem>()) return *existing;
+  return RenderSystem::AttachOffscreen(engine_, width, height);
+}
+
+bool HeadlessApp::SaveScreenshot(const std::string& file) {
+  RenderSystem& render = EnableRendering();
+  if (!render.offscreen()) {
+    Log::Error("Screenshot {0}: the engine draws to a window, not off-screen", file);
+    return false;
+  }
+  render.DrawFrame();
+  return render.offscreen()->SavePng(file);
 }
 
 }  // namespace engine

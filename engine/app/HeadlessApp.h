@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 
 namespace engine {
+
+class RenderSystem;
 
 /// Runs the engine without a window: fixed frame steps, scripted pointer
 /// input. Tests, tools and balancing runs use it so a run repeats exactly.
@@ -27,6 +30,12 @@ class HeadlessApp {
   void Release(Vec2 position) { engine_.input().PointerRelease(position); }
   /// Press, one frame held, release, one frame.
   void Tap(Vec2 position);
+
+  /// Draws every frame from now on into an off-screen software surface of that
+  /// size (no display needed); the existing one if rendering is already on.
+  RenderSystem& EnableRendering(int width = 1080, int height = 1920);
+  /// Draws the current state and writes it as a PNG; false (logged) on failure.
+  bool SaveScreenshot(const std::string& file);
 
  private:
   Engine engine_;

@@ -1,7 +1,13 @@
 #pragma once
+#include <bitset>
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace engine {
+
+/// Keys the game reads. A phone's back button arrives as Escape.
+enum class KeyCode { Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, Count };
 
 /// The primary pointer (a finger, or the mouse on the desktop). Positions are
 /// in pixels of the 1080 x 1920 reference canvas, origin at the bottom left,
@@ -28,16 +34,34 @@ class Input {
     if (held_) up_ = true;
     held_ = false;
   }
+  bool GetKeyDown(KeyCode key) const { return keysDown_.test(Index(key)); }
+  bool GetKey(KeyCode key) const { return keysHeld_.test(Index(key)); }
+  bool GetKeyUp(KeyCode key) const { return keysUp_.test(Index(key)); }
+  void KeyPress(KeyCode key) {
+    if (!keysHeld_.test(Index(key))) keysDown_.set(Index(key));
+    keysHeld_.set(Index(key));
+  }
+  void KeyRelease(KeyCode key) {
+    if (keysHeld_.test(Index(key))) keysUp_.set(Index(key));
+    keysHeld_.reset(Index(key));
+  }
+
   void EndFrame() {
     down_ = false;
     up_ = false;
+    keysDown_.reset();
+    keysUp_.reset();
   }
 
  private:
+  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::Count);
+  static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeyCount; }
+
   Vec2 position_{};
   bool down_ = false;
   bool held_ = false;
   bool up_ = false;
+  std::bitset<kKeyCount> keysDown_, keysHeld_, keysUp_;
 };
 
 }  // namespace engine

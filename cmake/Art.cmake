@@ -1,0 +1,61 @@
+# The build's Resources folder: a mirror of Resources/ plus the third-party art
+# and fonts the game uses, which setup installs and nobody commits. Only the
+# Twemoji pictures that Resources/Sprites/sprites.json names are copied.
+set(TAVRIN_TWEMOJI_DIR "${PROJECT_SOURCE_DIR}/.deps/node_modules/@twemoji/svg" CACHE PATH "Twemoji SVG folder")
+set(TAVRIN_FONT_DIR "/usr/share/fonts/truetype/comfortaa" CACHE PATH "Comfortaa font folder (fonts-comfortaa)")
+set(resources_out "${PROJECT_BINARY_DIR}/Resources")
+set(resource_outputs "")
+
+function(tavrin_copy_resource src dst)
+  add_custom_command(OUTPUT "${dst}" COMMAND ${CMAKE_COMMAND} -E copy_if_different "${src}" "${dst}"
+    DEPENDS "${src}" COMMENT "Copying ${dst}" VERBATIM)
+  set(resource_outputs ${resource_outputs} "${dst}" PARENT_SCOPE)
+endfunction()
+
+# Everything under Resources/, found again at build time when files are added.
+file(GLOB_RECURSE shipped RELATIVE "${PROJECT_SOURCE_DIR}/Resources" CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/Resources/*")
+foreach(rel IN LISTS shipped)
+  tavrin_copy_resource("${PROJECT_SOURCE_DIR}/Resources/${rel}" "${resources_out}/${rel}")
+endforeach()
+
+# The pictures the sprite map uses.
+set(sprite_map "${PROJECT_SOURCE_DIR}/Resources/Sprites/sprites.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${sprite_map}")
+set(twemoji_files "")
+if(EXISTS "${sprite_map}")
+  file(READ "${sprite_map}" map_json)
+  foreach(section sprites pictures)
+    string(JSON count ERROR_VARIABLE json_error LENGTH "${map_json}" ${section})
+    if(json_error OR count EQUAL 0)
+      continue()
+    endif()
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON key MEMBER "${map_json}" ${section} ${i})
+      string(JSON file ERROR_VARIABLE no_file GET "${map_json}" ${section} "${key}" file)
+      if(NOT no_file AND file MATCHES "^twemoji/")
+        list(APPEND twemoji_files "${file}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES twemoji_files)
+endif()
+foreach(file IN LISTS twemoji_files)
+  string(REGEX REPLACE "^twemoji/" "" name "${file}")
+  if(EXISTS "${TAVRIN_TWEMOJI_DIR}/${name}")
+    tavrin_copy_resource("${TAVRIN_TWEMOJI_DIR}/${name}" "${resources_out}/Sprites/${file}")
+  else()
+    message(WARNING "Twemoji picture ${name} is missing (run scripts/setup.sh); it will show the placeholder")
+  endif()
+endforeach()
+
+foreach(font Comfortaa-Regular.ttf Comfortaa-Bold.ttf)
+  if(EXISTS "${TAVRIN_FONT_DIR}/${font}")
+    tavrin_copy_resource("${TAVRIN_FONT_DIR}/${font}" "${resources_out}/Fonts/${font}")
+  else()
+    message(WARNING "Font ${font} is missing (Debian package fonts-comfortaa); text falls back to another font")
+  endif()
+endforeach()
+
+add_custom_target(tavrin_resources ALL DEPENDS ${resource_outputs})
+add_dependencies(tavrin_engine tavrin_resources)

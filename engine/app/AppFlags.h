@@ -1,0 +1,34 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "engine/app/AppOptions.h"
+
+namespace engine {
+
+/// Adds the engine's flags to the game's command line:
+///   --headless, --screenshot FILE, --frames N, --input FILE, --sample, --window WxH
+inline void AddAppFlags(CLI::App& cli, AppOptions& options) {
+  cli.add_flag("--headless", options.headless, "Run without a window");
+  cli.add_option("--screenshot", options.screenshot, "Write frame --frames as a PNG (drawn off-screen)");
+  cli.add_option("--frames", options.frames, "Frames to run, then quit (0: until the game quits)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--input", options.inputFile, "Replay pointer events: lines \"frame x y press|release|move\"")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--sample", options.sample, "Show the engine's sample scene");
+  cli.add_option_function<std::string>(
+         "--window",
+         [&options](const std::string& size) {
+           int w = 0, h = 0;
+           char separator = 0, rest = 0;
+           if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &separator, &h, &rest) != 3 || separator != 'x' || w <= 0 ||
+               h <= 0)
+             throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960, not \"" + size + "\"");
+           options.windowWidth = w;
+           options.windowHeight = h;
+         },
+         "Window size in points, e.g. 540x960");
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+template <class T>
+bool ReadNumber(std::string_view word, T& out) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+// The event of one line, or the reason it is not one.
+std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
+  const auto words = Words(line);
+  if (words.size() != 4) return std::string("expected \"frame x y press|release|move\"");
+  InputScript::Event event;
+  long long frame = 0;
+  if (!ReadNumber(words[0], frame) || frame < 1) return std::string("the frame must be a whole number from 1");
+  float x = 0, y = 0;
+  if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y)) return std::string("x and y must be numbers");
+  if (x < 0 || x > Input::kCanvasWidth || y < 0 || y > Input::kCanvasHeight)
+    return std::string("the point is outside the 1080 x 1920 canvas");
+  if (words[3] == "press") event.action = InputScript::Action::Press;
+  else if (words[3] == "release") event.action = InputScript::Action::Release;
+  else if (words[3] == "move") event.action = InputScript::Action::Move;
+  else return "unknown action \"" + std::string(words[3]) + "\"";
+  event.frame = static_cast<std::uint64_t>(frame);
+  event.position = {x, Input::kCanvasHeight - y};  // the file counts y down from the top
+  return event;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+  InputScript script;
+  std::size_t lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++lineNumber;
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    auto parsed = ParseLine(line);
+    if (auto* event = std::get_if<Event>(&parsed)) {
+      script.events_.push_back(*event);
+    } else {
+      script.errors_.push_back(fmt::format("line {0}: {1}", lineNumber, std::get<std::string>(parsed)));
+      Log::Error("{0} line {1}: {2} (skipped)", sourceName, lineNumber, std::get<std::string>(parsed));
+    }
+  }
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("Input file {0} could not be read", file);
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file);
+}
+
+void InputScript::Apply(std::uint64_t frame, Input& input) {
+  while (next_ < events_.size() && events_[next_].frame < frame) ++next_;  // frames already run
+  for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
+    const Event& e = events_[next_];
+    switch (e.action) {
+      case Action::Press: input.PointerPress(e.position); break;
+      case Action::Release: input.PointerRelease(e.position); break;
+      case Action::Move: input.PointerMove(e.position); break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Input;
+
+/// Timed pointer events replayed so a run (and its screenshot) repeats exactly.
+/// One event a line: "frame x y press|release|move", with frame 1 the first
+/// frame of the run and x, y in pixels of the 1080 x 1920 canvas from its top
+/// left corner, as in a screenshot. Blank lines and lines starting with '#' are
+/// skipped.
+class InputScript {
+ public:
+  enum class Action { Press, Release, Move };
+  struct Event {
+    std::uint64_t frame = 0;
+    Vec2 position{};  // engine convention: bottom-left origin, y up
+    Action action = Action::Press;
+  };
+
+  /// Reads the text; each bad line is logged with its line number and left out.
+  static InputScript Parse(std::string_view text, std::string_view sourceName = "input");
+  /// Nothing (logged) when the file cannot be read.
+  static std::optional<InputScript> Load(const std::string& file);
+
+  const std::vector<Event>& events() const { return events_; }
+  /// "line N: why" for each line left out.
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  /// Gives `input` the events of this frame, in file order. Frames are asked
+  /// for in increasing order.
+  void Apply(std::uint64_t frame, Input& input);
+
+ private:
+  std::vector<Event> events_;  // sorted by frame, file order within a frame
+  std::vector<std::string> errors_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace engine

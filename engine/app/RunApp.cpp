@@ -1,0 +1,68 @@
+#include "engine/app/RunApp.h"
+
+#include <atomic>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/app/InputScript.h"
+#include "engine/app/SampleScene.h"
+#include "engine/app/SdlApp.h"
+#include "engine/log/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> g_quit{false};
+
+int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& startGame) {
+  std::optional<InputScript> script;
+  if (!options.inputFile.empty()) {
+    script = InputScript::Load(options.inputFile);
+    if (!script) return 2;
+  }
+  const bool shoot = !options.screenshot.empty();
+  const int frames = options.frames > 0 ? options.frames : (shoot ? 1 : 0);
+  HeadlessApp app(options.frameStep);
+  RenderSystem* render = nullptr;
+  if (shoot) {
+    render = &app.EnableRendering();
+    render->enabled = false;  // only the saved frame is drawn
+    if (!render->offscreen()->ok()) return 1;
+  }
+  startGame(app.engine());
+  for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
+    if (QuitRequested()) break;
+    if (script) script->Apply(static_cast<std::uint64_t>(frame), app.engine().input());
+    if (render && frame == frames) render->enabled = true;
+    app.RunFrames(1);
+  }
+  if (!render) return 0;
+  if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
+  if (!render->offscreen()->SavePng(options.screenshot)) return 1;
+  Log::Info("Screenshot written: {0}", options.screenshot);
+  return 0;
+}
+
+}  // namespace
+
+void RequestQuit() { g_quit = true; }
+bool QuitRequested() { return g_quit; }
+
+int RunApp(const AppOptions& options, const std::function<void(Engine&)>& startGame) {
+  g_quit = false;
+  const std::function<void(Engine&)> start = options.sample ? std::function<void(Engine&)>(BuildSampleScene) : startGame;
+  if (!start) {
+    Log::Error("RunApp: there is no game to start");
+    return 1;
+  }
+  if (options.headless || !options.screenshot.empty()) return RunHeadless(options, start);
+  SdlApp app(options);
+  if (!app.Open()) {
+    Log::Warning("No window could be opened; running headless instead");
+    return RunHeadless(options, start);
+  }
+  return app.Run(start);
+}
+
+}  // namespace engine

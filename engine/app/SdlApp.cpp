@@ -1,0 +1,211 @@
+#include "engine/app/SdlApp.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/app/RunApp.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+std::optional<KeyCode> ToKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // the phone's back button
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_UP: return KeyCode::Up;
+    case SDL_SCANCODE_DOWN: return KeyCode::Down;
+    case SDL_SCANCODE_LEFT: return KeyCode::Left;
+    case SDL_SCANCODE_RIGHT: return KeyCode::Right;
+    case SDL_SCANCODE_GRAVE: return KeyCode::BackQuote;
+    case SDL_SCANCODE_F1: return KeyCode::F1;
+    case SDL_SCANCODE_F2: return KeyCode::F2;
+    case SDL_SCANCODE_F3: return KeyCode::F3;
+    case SDL_SCANCODE_F4: return KeyCode::F4;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {}
+
+SdlApp::~SdlApp() {
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_Quit();  // the app owns SDL for its run; this also closes SDL's D-Bus link
+}
+
+bool SdlApp::Open() {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back button reaches the game
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only...
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // ...and the mouse as the mouse only
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error("No display: {0}", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.windowWidth, options_.windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error("The window could not be opened: {0}", SDL_GetError());
+    return false;
+  }
+  // The dummy driver (no display) has no GPU; asking for one only loads GL libraries for nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool displayless = driver && std::string_view(driver) == "dummy";
+  if (!displayless) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer_) {
+    if (!displayless) Log::Info("No accelerated renderer ({0}); drawing in software", SDL_GetError());
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdlRenderer_) {
+    Log::Error("No renderer for the window: {0}", SDL_GetError());
+    return false;
+  }
+  if (!options_.inputFile.empty()) {
+    script_ = InputScript::Load(options_.inputFile);
+    if (!script_) return false;
+  }
+  UpdateViewport();
+  return true;
+}
+
+void SdlApp::UpdateViewport() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  viewport_.SetOutputSize(w, h);
+}
+
+Vec2 SdlApp::PointsToCanvas(float x, float y) const {
+  // Mouse positions are in window points; the drawable may have more pixels (HiDPI).
+  int pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &pw, &ph);
+  const float sx = pw > 0 ? static_cast<float>(viewport_.outputWidth()) / static_cast<float>(pw) : 1;
+  const float sy = ph > 0 ? static_cast<float>(viewport_.outputHeight()) / static_cast<float>(ph) : 1;
+  return viewport_.OutputToCanvas({x * sx, y * sy});
+}
+
+Vec2 SdlApp::NormalizedToCanvas(float x, float y) const {
+  return viewport_.OutputToCanvas(
+      {x * static_cast<float>(viewport_.outputWidth()), y * static_cast<float>(viewport_.outputHeight())});
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
+  Input& input = engine.input();
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: closing_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: paused_ = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: paused_ = false; break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: paused_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: paused_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.PointerPress(PointsToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.PointerRelease(PointsToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.PointerMove(PointsToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+      if (primaryFinger_ < 0) {  // later fingers do not move the pointer
+        primaryFinger_ = event.tfinger.fingerId;
+        input.PointerPress(NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (event.tfinger.fingerId == primaryFinger_) input.PointerMove(NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (event.tfinger.fingerId == primaryFinger_) {
+        primaryFinger_ = -1;
+        input.PointerRelease(NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (auto key = ToKey(event.key.keysym.scancode); key && !event.key.repeat) input.KeyPress(*key);
+      break;
+    case SDL_KEYUP:
+      if (auto key = ToKey(event.key.keysym.scancode)) input.KeyRelease(*key);
+      break;
+    default: break;
+  }
+}
+
+void SdlApp::WaitWhilePaused(Engine& engine) {
+  // A finger lifted while away must not stay pressed.
+  if (engine.input().GetPointer()) engine.input().PointerRelease(engine.input().PointerPosition());
+  primaryFinger_ = -1;
+  SDL_Event event;
+  while (paused_ && !closing_ && !QuitRequested() && SDL_WaitEvent(&event)) HandleEvent(event, engine);
+}
+
+int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
+  {
+    Engine engine;  // goes before the SDL renderer its textures belong to
+    engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    startGame(engine);
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double last = now(), deadline = last;
+    bool resync = true;
+    for (std::uint64_t frame = 1; !closing_ && !QuitRequested(); ++frame) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) HandleEvent(event, engine);
+      if (paused_) {
+        WaitWhilePaused(engine);
+        resync = true;  // the time away is not game time
+        --frame;
+        continue;
+      }
+      const int target = engine.time().targetFrameRate;
+      const double period = 1.0 / (target > 0 ? target : 60);
+      const double start = now();
+      double delta = start - last;
+      last = start;
+      if (resync) {
+        delta = period;
+        deadline = start;
+        resync = false;
+      }
+      if (script_) script_->Apply(frame, engine.input());
+      engine.Frame(static_cast<float>(delta));
+      if (options_.frames > 0 && frame >= static_cast<std::uint64_t>(options_.frames)) break;
+
+      deadline += period;
+      const double remaining = deadline - now();
+      if (remaining > 0)
+        SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+      else if (remaining < -period)
+        deadline = now();  // far behind: do not rush to catch up
+    }
+  }
+  return 0;
+}
+
+}  // namespace engine

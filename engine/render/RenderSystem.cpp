@@ -1,0 +1,88 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+namespace {
+
+struct Overlay {
+  OverlayPainter* painter;
+  int order;
+  const Engine* engine;
+  std::uint64_t sequence;
+};
+
+std::vector<Overlay>& Overlays() {
+  static std::vector<Overlay> overlays;
+  return overlays;
+}
+std::uint64_t g_overlaySequence = 0;
+
+}  // namespace
+
+OverlayPainter::~OverlayPainter() { RenderSystem::RemoveOverlay(this); }
+
+RenderSystem::RenderSystem(SDL_Renderer* sdl, std::function<void()> present)
+    : renderer_(std::make_unique<Renderer>(sdl)), present_(std::move(present)) {}
+
+RenderSystem::RenderSystem(std::unique_ptr<OffscreenTarget> target)
+    : offscreen_(std::move(target)), renderer_(std::make_unique<Renderer>(offscreen_->sdl())) {}
+
+RenderSystem::~RenderSystem() {
+  renderer_.reset();  // its textures go before the SDL renderer they belong to
+  offscreen_.reset();
+}
+
+RenderSystem& RenderSystem::AttachOffscreen(Engine& engine, int width, int height) {
+  return engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<OffscreenTarget>(width, height)));
+}
+
+RenderSystem* RenderSystem::Current() {
+  return Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::AddOverlay(OverlayPainter* painter, int order) {
+  if (!painter) return;
+  RemoveOverlay(painter);
+  auto& overlays = Overlays();
+  overlays.push_back({painter, order, Engine::HasCurrent() ? &Engine::Current() : nullptr, ++g_overlaySequence});
+  std::sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) {  // a total order
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+}
+
+void RenderSystem::RemoveOverlay(OverlayPainter* painter) {
+  std::erase_if(Overlays(), [painter](const Overlay& o) { return o.painter == painter; });
+}
+
+void RenderSystem::Render() {
+  if (enabled) DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+  if (!renderer_->sdl()) return;
+  const Camera* camera = Camera::Main();
+  const CameraView view = camera ? camera->View() : CameraView{};
+  renderer_->BeginFrame(camera ? camera->backgroundColor : Color{46, 52, 64, 255}, barColor);
+
+  const Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+  if (engine) WorldDrawable::Collect(*engine, drawables_);
+  for (WorldDrawable* d : drawables_) d->Draw(*renderer_, view);
+  drawables_.clear();
+
+  // By index: painters may add or remove overlays while painting.
+  auto& overlays = Overlays();
+  for (std::size_t i = 0; i < overlays.size(); ++i)
+    if (overlays[i].engine == engine) overlays[i].painter->PaintOverlay(*renderer_);
+
+  renderer_->EndFrame();
+  if (present_) present_();
+}
+
+}  // namespace engine

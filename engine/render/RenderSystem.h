@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class WorldDrawable;
+class OffscreenTarget;
+
+/// Drawn after the world, on top of it (the UI canvases). Register with
+/// RenderSystem::AddOverlay; higher order draws later (on top).
+class OverlayPainter {
+ public:
+  virtual ~OverlayPainter();
+  virtual void PaintOverlay(Renderer& renderer) = 0;
+};
+
+/// Draws each frame: the world through the main camera, by sorting order,
+/// then the overlays. The window's app or an off-screen target gives it the
+/// SDL_Renderer to draw with.
+class RenderSystem : public EngineSystem {
+ public:
+  /// Draws through `sdl`; `present` shows the finished frame (a window's
+  /// SDL_RenderPresent), nothing for off-screen targets.
+  RenderSystem(SDL_Renderer* sdl, std::function<void()> present = {});
+  /// Draws into its own software surface of that size (works with no display).
+  explicit RenderSystem(std::unique_ptr<OffscreenTarget> target);
+  ~RenderSystem() override;
+
+  /// Adds an off-screen render system to the engine.
+  static RenderSystem& AttachOffscreen(Engine& engine, int width = 1080, int height = 1920);
+  /// The current engine's render system, or nullptr when it draws nothing.
+  static RenderSystem* Current();
+
+  /// Overlays are kept per engine (the current one when added); safe to call
+  /// before any render system exists and from destructors.
+  static void AddOverlay(OverlayPainter* painter, int order = 0);
+  static void RemoveOverlay(OverlayPainter* painter);
+
+  Renderer& renderer() { return *renderer_; }
+  OffscreenTarget* offscreen() { return offscreen_.get(); }
+
+  /// When false, frames are not drawn (headless runs draw only the frame they save).
+  bool enabled = true;
+  /// Shown outside the canvas on wide or tall windows.
+  Color barColor{0, 0, 0, 255};
+
+  void Render() override;
+  /// Draws one frame now, whatever `enabled` says (screenshots).
+  void DrawFrame();
+
+ private:
+  std::unique_ptr<OffscreenTarget> offscreen_;
+  std::unique_ptr<Renderer> renderer_;
+  std::function<void()> present_;
+  std::vector<WorldDrawable*> drawables_;
+};
+
+}  // namespace engine

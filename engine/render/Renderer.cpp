@@ -1,0 +1,474 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/Geometry.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFeather = 1.0f;  // output pixels of edge fade: cheap anti-aliasing
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+Color Multiply(Color a, Color b) {
+  auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+SDL_FPoint ToPoint(Vec2 v) { return {v.x, v.y}; }
+
+// Where a point of a picture's unit square lands, and which texel it shows.
+struct SpriteFrame {
+  const SpriteDraw& d;
+  const CanvasViewport& viewport;
+  float cosA, sinA;
+
+  SpriteFrame(const SpriteDraw& draw, const CanvasViewport& vp)
+      : d(draw), viewport(vp), cosA(std::cos(draw.rotation * kDeg2Rad)), sinA(std::sin(draw.rotation * kDeg2Rad)) {}
+
+  Vec2 Output(Vec2 local) const {
+    const float x = (local.x - d.pivot.x) * d.size.x, y = (local.y - d.pivot.y) * d.size.y;
+    return viewport.CanvasToOutput({d.position.x + x * cosA - y * sinA, d.position.y + x * sinA + y * cosA});
+  }
+  SDL_FPoint Texel(Vec2 local) const {
+    const float u = d.flipX ? 1 - local.x : local.x, v = d.flipY ? 1 - local.y : local.y;
+    const UvRect& s = d.source;
+    return {s.u0 + u * (s.u1 - s.u0), 1 - (s.v0 + v * (s.v1 - s.v0))};
+  }
+};
+
+}  // namespace
+
+// A fill colour, or a two-colour gradient across a box, both in output pixels.
+struct Renderer::Paint {
+  Color a, b;
+  GradientDirection direction = GradientDirection::None;
+  float start = 0, length = 1;
+
+  static Paint Solid(Color c) { return {c, c}; }
+  Color At(Vec2 p) const {
+    if (direction == GradientDirection::None) return a;
+    const float t = ((direction == GradientDirection::Vertical ? p.y : p.x) - start) / length;
+    return Lerp(a, b, Clamp01(t));
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this) {
+  if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+// ---------------------------------------------------------------- the frame
+
+void Renderer::BeginFrame(Color background, Color bars) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  viewport_.SetOutputSize(w, h);
+  clips_.clear();
+  baseClip_ = {0, 0, CanvasViewport::kWidth, CanvasViewport::kHeight};
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  const Rect area = viewport_.CanvasArea();
+  const bool hasBars = area.x >= 0.5f || area.y >= 0.5f;
+  // Software drawing pays for every pixel: one pass when the canvas fills the output.
+  const Color first = hasBars ? bars : background;
+  SDL_SetRenderDrawColor(sdl_, first.r, first.g, first.b, first.a);
+  SDL_RenderClear(sdl_);
+  if (hasBars) {
+    const SDL_FRect canvas{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRectF(sdl_, &canvas);
+  }
+  ApplyClip();
+}
+
+void Renderer::EndFrame() { text_.EndFrame(); }
+
+// ---------------------------------------------------------------- pictures
+
+void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
+  const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
+  SDL_Texture* texture = pictures_.Texture(sprite, pixels);
+  if (!texture) return;
+  const Color mapTint = pictures_.MapTint(sprite);
+  if (mapTint == Color::White()) return DrawTexture(texture, draw);
+  SpriteDraw tinted = draw;
+  tinted.tint = Multiply(draw.tint, mapTint);
+  DrawTexture(texture, tinted);
+}
+
+void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
+  if (fill.amount <= 0) return;
+  const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
+  SDL_Texture* texture = pictures_.Texture(sprite, pixels);
+  if (!texture) return;
+  SpriteDraw tinted = draw;
+  tinted.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
+  if (fill.amount >= 1) return DrawTexture(texture, tinted);
+  DrawTextureFilled(texture, tinted, fill);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
+  const float alpha = static_cast<float>(draw.tint.a) * Clamp01(draw.opacity);
+  if (alpha < 0.5f) return;
+  bool flipX = draw.flipX, flipY = draw.flipY;
+  float w = draw.size.x * viewport_.scale(), h = draw.size.y * viewport_.scale();
+  Vec2 pivot = draw.pivot;
+  if (w < 0) {  // a mirrored transform
+    w = -w;
+    flipX = !flipX;
+    pivot.x = 1 - pivot.x;
+  }
+  if (h < 0) {
+    h = -h;
+    flipY = !flipY;
+    pivot.y = 1 - pivot.y;
+  }
+  const Vec2 at = ToOutput(draw.position);
+  const SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
+  const SDL_FRect dst{at.x - center.x, at.y - center.y, w, h};
+
+  SDL_Rect src{};
+  const SDL_Rect* srcPtr = nullptr;
+  if (draw.source != UvRect{}) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const UvRect& s = draw.source;
+    src.x = static_cast<int>(std::lround(s.u0 * static_cast<float>(tw)));
+    src.y = static_cast<int>(std::lround((1 - s.v1) * static_cast<float>(th)));
+    src.w = std::max(1, static_cast<int>(std::lround((s.u1 - s.u0) * static_cast<float>(tw))));
+    src.h = std::max(1, static_cast<int>(std::lround((s.v1 - s.v0) * static_cast<float>(th))));
+    srcPtr = &src;
+  }
+  SDL_SetTextureColorMod(texture, draw.tint.r, draw.tint.g, draw.tint.b);
+  SDL_SetTextureAlphaMod(texture, Channel(alpha));
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (draw.rotation == 0 && flip == 0)
+    SDL_RenderCopyF(sdl_, texture, srcPtr, &dst);
+  else
+    SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+  ++stats_.drawCalls;
+}
+
+void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill) {
+  const SpriteFrame frame(draw, viewport_);
+  const Color c = draw.tint;
+  const SDL_Color color{c.r, c.g, c.b, Channel(static_cast<float>(c.a) * Clamp01(draw.opacity))};
+  if (color.a == 0) return;
+  auto add = [&](Vec2 local) { vertices_.push_back({ToPoint(frame.Output(local)), color, frame.Texel(local)}); };
+  vertices_.clear();
+  indices_.clear();
+  if (fill.method == FillMethod::Radial360) {
+    geometry::RadialFill(fill.amount, fill.origin, fill.clockwise, contour_);
+    for (Vec2 p : contour_) add(p);
+    for (int i = 1; i + 1 < static_cast<int>(contour_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  } else {
+    const Rect r = geometry::LinearFill(fill.method, fill.amount, fill.origin);
+    add({r.x, r.y});
+    add({r.xMax(), r.y});
+    add({r.xMax(), r.yMax()});
+    add({r.x, r.yMax()});
+    indices_ = {0, 1, 2, 0, 2, 3};
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  FlushGeometry(texture);
+}
+
+// ---------------------------------------------------------------- shapes
+
+void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  geometry::RoundedRect(rect, radius, geometry::QuarterSegments(radius * viewport_.scale()), contour_);
+  DrawShape(contour_, style);
+}
+
+void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
+  if (radius <= 0) return;
+  contour_.clear();
+  const int segments = std::max(8, 4 * geometry::QuarterSegments(radius * viewport_.scale()));
+  geometry::Arc(center, radius, 0, 360, segments, contour_);
+  contour_.pop_back();  // the closing point repeats the first
+  DrawShape(contour_, style);
+}
+
+void Renderer::DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style) {
+  if (points.size() < 3) return;
+  contour_.assign(points.begin(), points.end());
+  DrawShape(contour_, style);
+}
+
+void Renderer::DrawShape(std::span<const Vec2> canvasContour, const ShapeStyle& style) {
+  const float scale = viewport_.scale();
+  // Output-space copies; the caller's contour lives in contour_, so work in ringD_.
+  auto toOutput = [&](Vec2 offset) {
+    ringD_.clear();
+    for (Vec2 p : canvasContour) ringD_.push_back(ToOutput(p + offset));
+  };
+  vertices_.clear();
+  indices_.clear();
+  if (style.shadow.a > 0) {
+    toOutput(style.shadowOffset);
+    const float soft = std::max(kFeather, style.shadowSoftness * scale);
+    AddFeatheredFill(ringD_, Paint::Solid(style.shadow), 0, soft);
+  }
+  toOutput({});
+  float top = ringD_[0].y, bottom = top, left = ringD_[0].x, right = left;
+  for (Vec2 p : ringD_) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+  }
+  Paint paint{style.fill, style.gradient == GradientDirection::None ? style.fill : style.fillTo, style.gradient};
+  if (style.gradient == GradientDirection::Vertical) {
+    paint.start = top;
+    paint.length = std::max(bottom - top, 1.0f);
+  } else if (style.gradient == GradientDirection::Horizontal) {
+    paint.start = left;
+    paint.length = std::max(right - left, 1.0f);
+  }
+  const float outline = style.outline.a > 0 ? style.outlineWidth * scale : 0;
+  if (style.fill.a > 0 || style.fillTo.a > 0)
+    AddFeatheredFill(ringD_, paint, outline > 0 ? std::max(outline - 0.5f, 0.0f) : 0, kFeather);
+  if (outline > 0) AddInsideStroke(ringD_, outline, style.outline);
+  FlushGeometry();
+}
+
+void Renderer::AddFeatheredFill(std::span<const Vec2> contour, const Paint& paint, float inset, float feather) {
+  const std::size_t n = contour.size();
+  Vec2 centroid{};
+  for (Vec2 p : contour) centroid = centroid + p;
+  centroid = centroid / static_cast<float>(n);
+  // Keep the inner ring from turning inside out on small shapes.
+  float room = 1e9f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = contour[i], b = contour[(i + 1) % n];
+    const Vec2 d = (b - a).Normalized();
+    room = std::min(room, std::abs((centroid.x - a.x) * d.y - (centroid.y - a.y) * d.x));
+  }
+  const float inner = std::min(inset + feather * 0.5f, room * 0.95f);
+  geometry::Offset(contour, -inner, ringA_);
+  geometry::Offset(contour, -inset + feather * 0.5f, ringB_);
+
+  const int base = static_cast<int>(vertices_.size());
+  const Color c = paint.At(centroid);
+  vertices_.push_back({ToPoint(centroid), {c.r, c.g, c.b, c.a}, {0, 0}});
+  const int ring = static_cast<int>(vertices_.size());
+  AddStrip(ringA_, paint, 1, ringB_, paint, 0, true);
+  for (int i = 0; i < static_cast<int>(n); ++i) {
+    const int next = (i + 1) % static_cast<int>(n);
+    indices_.insert(indices_.end(), {base, ring + 2 * i, ring + 2 * next});
+  }
+}
+
+void Renderer::AddInsideStroke(std::span<const Vec2> contour, float width, Color color) {
+  const Paint paint = Paint::Solid(color);
+  const float half = kFeather * 0.5f;
+  const float solidInner = std::max(width - half, half);
+  geometry::Offset(contour, half, ringA_);
+  geometry::Offset(contour, -half, ringB_);
+  AddStrip(ringA_, paint, 0, ringB_, paint, 1, true);
+  geometry::Offset(contour, -solidInner, ringC_);
+  AddStrip(ringB_, paint, 1, ringC_, paint, 1, true);
+  geometry::Offset(contour, -(solidInner + kFeather), ringA_);
+  AddStrip(ringC_, paint, 1, ringA_, paint, 0, true);
+}
+
+// Two rings of equal length joined by triangles; each vertex takes the paint
+// at its point, its alpha scaled by alphaA or alphaB.
+void Renderer::AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, std::span<const Vec2> b,
+                        const Paint& pb, float alphaB, bool closed) {
+  const int base = static_cast<int>(vertices_.size());
+  const int n = static_cast<int>(a.size());
+  for (int i = 0; i < n; ++i) {
+    const Color ca = pa.At(a[i]), cb = pb.At(b[i]);
+    vertices_.push_back({ToPoint(a[i]), {ca.r, ca.g, ca.b, Channel(ca.a * alphaA)}, {0, 0}});
+    vertices_.push_back({ToPoint(b[i]), {cb.r, cb.g, cb.b, Channel(cb.a * alphaB)}, {0, 0}});
+  }
+  const int segments = closed ? n : n - 1;
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % n;
+    const int a0 = base + 2 * i, b0 = a0 + 1, a1 = base + 2 * j, b1 = a1 + 1;
+    indices_.insert(indices_.end(), {a0, b0, a1, a1, b0, b1});
+  }
+}
+
+void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color color, float amount,
+                        float startDegrees, bool clockwise) {
+  amount = Clamp01(amount);
+  if (amount <= 0 || outerRadius <= 0 || color.a == 0) return;
+  innerRadius = std::clamp(innerRadius, 0.0f, outerRadius);
+  const float scale = viewport_.scale();
+  const float half = kFeather * 0.5f / scale;  // in canvas pixels
+  const int segments = std::max(2, static_cast<int>(std::ceil(4 * geometry::QuarterSegments(outerRadius * scale) * amount)));
+  // Canvas y is up, so counter-clockwise is a positive sweep.
+  const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+  auto arc = [&](float radius, std::vector<Vec2>& out) {
+    out.clear();
+    geometry::Arc(center, std::max(radius, 0.0f), startDegrees, sweep, segments, out);
+    for (Vec2& p : out) p = ToOutput(p);
+  };
+  vertices_.clear();
+  indices_.clear();
+  const Paint paint = Paint::Solid(color);
+  arc(outerRadius + half, ringA_);
+  arc(outerRadius - half, ringB_);
+  AddStrip(ringA_, paint, 0, ringB_, paint, 1, false);
+  arc(innerRadius > 0 ? innerRadius + half : 0, ringC_);
+  AddStrip(ringB_, paint, 1, ringC_, paint, 1, false);
+  if (innerRadius > 0) {
+    arc(innerRadius - half, ringA_);
+    AddStrip(ringC_, paint, 1, ringA_, paint, 0, false);
+  }
+  FlushGeometry();
+}
+
+void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors) {
+  const std::size_t n = points.size();
+  if (n < 2 || colors.empty() || width <= 0) return;
+  const float half = width * viewport_.scale() * 0.5f;
+  const float solid = std::max(half - kFeather * 0.5f, 0.0f);
+  const float fade = std::min(1.0f, half * 2);  // lines thinner than a pixel fade instead of vanishing
+  vertices_.clear();
+  indices_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 p = ToOutput(points[i]);
+    const Vec2 prev = ToOutput(points[i > 0 ? i - 1 : i]), next = ToOutput(points[i + 1 < n ? i + 1 : i]);
+    const Vec2 d = (next - prev).Normalized();
+    Vec2 normal{-d.y, d.x};
+    if (i > 0 && i + 1 < n) {  // mitre, limited so sharp turns do not spike
+      const Vec2 d1 = (p - prev).Normalized();
+      const float cosHalf = std::max(std::abs(Vec2::Dot(normal, Vec2{-d1.y, d1.x})), 0.5f);
+      normal = normal / cosHalf;
+    }
+    const Color c = colors.size() == n ? colors[i] : colors[0];
+    const SDL_Color full{c.r, c.g, c.b, Channel(c.a * fade)}, clear{c.r, c.g, c.b, 0};
+    const float edge = solid + kFeather;
+    vertices_.push_back({ToPoint(p + normal * edge), clear, {0, 0}});
+    vertices_.push_back({ToPoint(p + normal * solid), full, {0, 0}});
+    vertices_.push_back({ToPoint(p - normal * solid), full, {0, 0}});
+    vertices_.push_back({ToPoint(p - normal * edge), clear, {0, 0}});
+  }
+  for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
+    const int a = 4 * i, b = a + 4;
+    for (int k = 0; k < 3; ++k) indices_.insert(indices_.end(), {a + k, a + k + 1, b + k, b + k, a + k + 1, b + k + 1});
+  }
+  FlushGeometry();
+}
+
+void Renderer::FlushGeometry(SDL_Texture* texture) {
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++stats_.drawCalls;
+  vertices_.clear();
+  indices_.clear();
+}
+
+// ---------------------------------------------------------------- clipping
+
+void Renderer::PushClip(const Rect& rect) {
+  clips_.push_back(Rect::Intersect(CurrentClip(), rect));
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (clips_.empty()) {
+    Log::Once(LogLevel::Warning, "Renderer: PopClip without a matching PushClip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  const Rect clip = CurrentClip();
+  const Vec2 topLeft = ToOutput({clip.x, clip.yMax()});
+  const Vec2 bottomRight = ToOutput({clip.xMax(), clip.y});
+  const int x0 = static_cast<int>(std::floor(topLeft.x + 0.001f)), y0 = static_cast<int>(std::floor(topLeft.y + 0.001f));
+  const int x1 = static_cast<int>(std::ceil(bottomRight.x - 0.001f)), y1 = static_cast<int>(std::ceil(bottomRight.y - 0.001f));
+  // An empty limit must still clip everything, so it becomes a single pixel off the output.
+  const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+// ---------------------------------------------------------------- text
+
+void Renderer::DrawText(const FontStyle& style, std::string_view utf8, Vec2 bottomLeft, Color color, float opacity) {
+  const TextRun* run = text_.Run(style, utf8);
+  if (!run) return;
+  SpriteDraw draw;
+  draw.position = bottomLeft;
+  draw.size = run->size;
+  draw.pivot = {0, 0};
+  draw.tint = color;
+  draw.opacity = opacity;
+  DrawTexture(run->texture, draw);
+}
+
+void Renderer::DrawText(const FontStyle& style, std::string_view utf8, const SpriteDraw& place, Color color) {
+  const TextRun* run = text_.Run(style, utf8);
+  if (!run) return;
+  SpriteDraw draw = place;
+  draw.tint = Multiply(place.tint, color);
+  DrawTexture(run->texture, draw);
+}
+
+// ---------------------------------------------------------------- textures
+
+SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
+  if (!texture) {
+    Log::Error("Renderer: texture could not be created: {0}", SDL_GetError());
+    return nullptr;
+  }
+  ++stats_.texturesCreated;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* Renderer::CreateTargetTexture(int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) {
+    Log::Error("Renderer: target texture could not be created: {0}", SDL_GetError());
+    return nullptr;
+  }
+  ++stats_.texturesCreated;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+void Renderer::BeginTextureTarget(SDL_Texture* target, const Rect& area) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  outputViewport_ = viewport_;
+  savedClips_ = clips_;
+  savedBaseClip_ = baseClip_;
+  clips_.clear();
+  baseClip_ = area;
+  inTextureTarget_ = true;
+  SDL_SetRenderTarget(sdl_, target);
+  viewport_.MapArea(area, w, h);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::EndTextureTarget() {
+  if (!inTextureTarget_) return;
+  SDL_SetRenderTarget(sdl_, nullptr);
+  viewport_ = outputViewport_;
+  clips_ = savedClips_;
+  baseClip_ = savedBaseClip_;
+  inTextureTarget_ = false;
+  ApplyClip();
+}
+
+}  // namespace engine

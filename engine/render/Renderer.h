@@ -1,0 +1,139 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/PictureCache.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace engine {
+
+/// Work counters, read by tests and benchmarks.
+struct RenderStats {
+  std::uint64_t texturesCreated = 0;
+  std::uint64_t drawCalls = 0;
+};
+
+/// The drawing API of the engine, on an SDL_Renderer (a window's, or a software
+/// one drawing into a surface). Every position and size is in reference-canvas
+/// pixels (1080 x 1920, bottom-left origin, y up); the renderer scales them to
+/// the output, so what is drawn stays sharp at any window size.
+///
+/// Pictures are named sprites (Sprites/sprites.json) or resource paths; SVGs are
+/// rasterised at the size they are drawn, rounded up to a size step, and cached.
+class Renderer {
+ public:
+  /// Draws through `sdl`, which the caller keeps alive longer than this renderer.
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  const CanvasViewport& viewport() const { return viewport_; }
+  RenderStats& stats() { return stats_; }
+  PictureCache& pictures() { return pictures_; }
+  TextCache& text() { return text_; }
+
+  // ---- the frame ----
+  /// Takes the output's current size, clears it all (bars too) to `bars`, then
+  /// the canvas to `background`; drawing is limited to the canvas.
+  void BeginFrame(Color background = Color::Black(), Color bars = Color::Black());
+  /// Frees cached text nobody drew for a while.
+  void EndFrame();
+
+  // ---- pictures ----
+  /// The sprite of that name; an unknown name gives the placeholder (logged once).
+  SpriteId FindSprite(std::string_view name) { return pictures_.FindSprite(name); }
+  /// A picture by resource path ("Sprites/Chapter1", the extension may be left out).
+  SpriteId FindPicture(std::string_view path) { return pictures_.FindPicture(path); }
+  /// A resource path when it has a '/', else a sprite name.
+  SpriteId Find(std::string_view nameOrPath) { return pictures_.Find(nameOrPath); }
+  /// Width over height of the picture as authored.
+  float Aspect(SpriteId sprite) const { return pictures_.Aspect(sprite); }
+
+  void DrawSprite(SpriteId sprite, const SpriteDraw& draw);
+  /// Draws only the filled part (health bars, clocks); amount 0 draws nothing.
+  void DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill);
+  void DrawSprite(std::string_view name, const SpriteDraw& draw) { DrawSprite(FindSprite(name), draw); }
+
+  // ---- shapes (anti-aliased edges) ----
+  void DrawRect(const Rect& rect, const ShapeStyle& style) { DrawRoundedRect(rect, 0, style); }
+  /// Radius is clamped to half the shorter side; the outline lies inside the rectangle.
+  void DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style);
+  void DrawCircle(Vec2 center, float radius, const ShapeStyle& style);
+  /// The band between two radii (inner 0 gives a pie). With amount < 1 only that
+  /// share is drawn, from `startDegrees` (0 right, 90 top) in the given direction.
+  void DrawRing(Vec2 center, float outerRadius, float innerRadius, Color color, float amount = 1,
+                float startDegrees = 90, bool clockwise = true);
+  /// A convex polygon (points in either winding).
+  void DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style);
+  /// A thick line through the points; `colors` holds one colour, or one per point.
+  void DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors);
+
+  // ---- clipping ----
+  /// Limits drawing to `rect` within the current limit, until the matching PopClip.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  Rect CurrentClip() const { return clips_.empty() ? baseClip_ : clips_.back(); }
+
+  // ---- text ----
+  /// One run of text (no markup, no line breaks) with the bottom-left corner of
+  /// its line box at `bottomLeft`. The run's picture is cached: drawing the same
+  /// text in any colour creates no texture.
+  void DrawText(const FontStyle& style, std::string_view utf8, Vec2 bottomLeft, Color color, float opacity = 1);
+  /// The run stretched to `place.size` (its measured size times a scale) and
+  /// turned about `place.pivot`, for pressed buttons and popups scaling in
+  /// without a new picture per frame. The colour multiplies place.tint.
+  void DrawText(const FontStyle& style, std::string_view utf8, const SpriteDraw& place, Color color);
+
+  // ---- used by the caches ----
+  /// Uploads a surface (which stays the caller's); counted in stats().
+  SDL_Texture* CreateTexture(SDL_Surface* surface);
+  /// A transparent texture the renderer can draw into (engine-drawn pictures).
+  SDL_Texture* CreateTargetTexture(int width, int height);
+  /// Draws into `target` until EndTextureTarget, with the canvas rectangle
+  /// `area` mapped onto the whole texture.
+  void BeginTextureTarget(SDL_Texture* target, const Rect& area);
+  void EndTextureTarget();
+
+ private:
+  struct Paint;
+  void DrawTexture(SDL_Texture* texture, const SpriteDraw& draw);
+  void DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill);
+  /// Shadow, fill and outline of a convex outline given in canvas pixels.
+  void DrawShape(std::span<const Vec2> canvasContour, const ShapeStyle& style);
+  void AddFeatheredFill(std::span<const Vec2> outputContour, const Paint& paint, float inset, float feather);
+  void AddInsideStroke(std::span<const Vec2> outputContour, float width, Color color);
+  void AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, std::span<const Vec2> b, const Paint& pb,
+                float alphaB, bool closed);
+  void FlushGeometry(SDL_Texture* texture = nullptr);
+  void ApplyClip();
+  Vec2 ToOutput(Vec2 canvas) const { return viewport_.CanvasToOutput(canvas); }
+
+  SDL_Renderer* sdl_;
+  CanvasViewport viewport_;
+  CanvasViewport outputViewport_;  // kept while drawing into a texture
+  RenderStats stats_;
+  Rect baseClip_{0, 0, CanvasViewport::kWidth, CanvasViewport::kHeight};
+  Rect savedBaseClip_{};
+  std::vector<Rect> clips_;
+  std::vector<Rect> savedClips_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Vec2> contour_;
+  std::vector<Vec2> ringA_, ringB_, ringC_, ringD_;
+  PictureCache pictures_;
+  TextCache text_;
+  bool inTextureTarget_ = false;
+};
+
+}  // namespace engine

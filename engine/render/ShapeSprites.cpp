@@ -1,0 +1,159 @@
+#include "engine/render/ShapeSprites.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+
+namespace engine::shapes {
+namespace {
+
+struct Palette {
+  const std::vector<Color>& colors;
+  Color operator()(std::size_t i, Color fallback) const { return i < colors.size() ? colors[i] : fallback; }
+};
+
+Color Darker(Color c, float f) {
+  auto ch = [f](std::uint8_t v) { return static_cast<std::uint8_t>(static_cast<float>(v) * f); };
+  return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+ShapeStyle Outlined(Color fill, Color outline, float width) {
+  ShapeStyle s = ShapeStyle::Solid(fill);
+  s.outline = outline;
+  s.outlineWidth = width;
+  return s;
+}
+
+ShapeStyle VerticalGradient(Color top, Color bottom) {
+  ShapeStyle s;
+  s.fill = top;
+  s.fillTo = bottom;
+  s.gradient = GradientDirection::Vertical;
+  return s;
+}
+
+void DrawRectShape(Renderer& r, Palette c, const Rect& b) {
+  const float m = std::min(b.width, b.height);
+  const Color fill = c(0, Color::White());
+  r.DrawRoundedRect(b, m * 0.15f, Outlined(fill, c(1, Darker(fill, 0.6f)), m * 0.06f));
+}
+
+void DrawCircleShape(Renderer& r, Palette c, const Rect& b) {
+  const float m = std::min(b.width, b.height);
+  const Color fill = c(0, Color::White());
+  r.DrawCircle(b.Center(), m * 0.5f, Outlined(fill, c(1, Darker(fill, 0.6f)), m * 0.06f));
+}
+
+// An item cell's frame, pale so screens can tint it with a rarity colour.
+void DrawFrame(Renderer& r, Palette c, const Rect& b) {
+  const float m = std::min(b.width, b.height);
+  ShapeStyle style = VerticalGradient(c(0, Color::White()), c(1, {217, 222, 232, 255}));
+  style.outline = c(2, {138, 147, 168, 255});
+  style.outlineWidth = m * 0.07f;
+  r.DrawRoundedRect(b, m * 0.16f, style);
+  const float inset = m * 0.13f;
+  r.DrawRoundedRect({b.x + inset, b.yMax() - inset - m * 0.12f, b.width - 2 * inset, m * 0.12f}, m * 0.06f,
+                    ShapeStyle::Solid({255, 255, 255, 150}));  // a glossy band near the top
+}
+
+void DrawGradient(Renderer& r, Palette c, const Rect& b) {
+  const Color top = c(0, Color::White());
+  r.DrawRect(b, VerticalGradient(top, c(1, top)));
+}
+
+void DrawLandscape(Renderer& r, Palette c, const Rect& b) {
+  r.DrawRect(b, VerticalGradient(c(0, {120, 200, 255, 255}), c(1, {200, 235, 255, 255})));
+  const Color far = c(2, {110, 190, 110, 255}), near = c(3, {70, 160, 80, 255});
+  // Soft rolling hills: large discs sunk below the bottom edge.
+  const float w = b.width;
+  const std::array<Vec3, 3> farHills{{{0.15f, -0.25f, 0.55f}, {0.6f, -0.35f, 0.6f}, {1.0f, -0.2f, 0.45f}}};
+  for (Vec3 h : farHills) r.DrawCircle({b.x + w * h.x, b.y + b.height * 0.35f + w * h.y}, w * h.z, ShapeStyle::Solid(far));
+  r.DrawRect({b.x, b.y, w, b.height * 0.22f}, VerticalGradient(near, Darker(near, 0.8f)));
+  r.DrawCircle({b.x + w * 0.3f, b.y + b.height * 0.1f}, w * 0.4f, ShapeStyle::Solid(near));
+  r.DrawCircle({b.x + w * 0.85f, b.y + b.height * 0.08f}, w * 0.35f, ShapeStyle::Solid(near));
+}
+
+void DrawWall(Renderer& r, Palette c, const Rect& b) {
+  const Color brick = c(0, {201, 139, 82, 255}), mortar = c(1, {122, 74, 37, 255});
+  r.DrawRoundedRect(b, std::min(b.width, b.height) * 0.08f, ShapeStyle::Solid(mortar));
+  const int rows = 3;
+  const float gap = std::max(b.height * 0.04f, 1.0f);
+  const float rowHeight = (b.height - gap * (rows + 1)) / rows;
+  const float brickWidth = rowHeight * 2.2f;
+  for (int row = 0; row < rows; ++row) {
+    const float y = b.y + gap + static_cast<float>(row) * (rowHeight + gap);
+    float x = b.x + gap - (row % 2 ? brickWidth * 0.5f : 0);
+    ShapeStyle style = VerticalGradient(brick, Darker(brick, 0.82f));
+    for (; x < b.xMax() - gap; x += brickWidth + gap) {
+      const float x0 = std::max(x, b.x + gap), x1 = std::min(x + brickWidth, b.xMax() - gap);
+      if (x1 - x0 > gap) r.DrawRoundedRect({x0, y, x1 - x0, rowHeight}, rowHeight * 0.18f, style);
+    }
+  }
+}
+
+void DrawArrow(Renderer& r, Palette c, const Rect& b) {
+  const Color shaft = c(0, {150, 100, 60, 255}), head = c(1, {190, 200, 210, 255}), feathers = c(2, {230, 70, 70, 255});
+  const float cx = b.Center().x, w = b.width;
+  const float headLength = std::min(b.height * 0.22f, w * 1.6f);
+  r.DrawRect({cx - w * 0.12f, b.y + b.height * 0.08f, w * 0.24f, b.height * 0.8f}, ShapeStyle::Solid(shaft));
+  const std::array<Vec2, 3> tip{{{cx, b.yMax()}, {b.x, b.yMax() - headLength}, {b.xMax(), b.yMax() - headLength}}};
+  r.DrawPolygon(tip, ShapeStyle::Solid(head));
+  for (float side : {-1.0f, 1.0f}) {
+    const std::array<Vec2, 4> vane{{{cx, b.y + b.height * 0.2f},
+                                    {cx + side * w * 0.5f, b.y + b.height * 0.12f},
+                                    {cx + side * w * 0.5f, b.y},
+                                    {cx, b.y + b.height * 0.07f}}};
+    r.DrawPolygon(vane, ShapeStyle::Solid(feathers));
+  }
+}
+
+void DrawChest(Renderer& r, Palette c, const Rect& b) {
+  const Color body = c(0, {160, 98, 52, 255}), lid = c(1, {190, 120, 62, 255});
+  const Color trim = c(2, {250, 200, 60, 255}), lock = c(3, {255, 236, 150, 255});
+  const float u = std::min(b.width, b.height);
+  const Color edge = Darker(body, 0.55f);
+  const Rect bodyBox{b.x + u * 0.04f, b.y + u * 0.04f, b.width - u * 0.08f, b.height * 0.58f};
+  const Rect lidBox{b.x + u * 0.04f, bodyBox.yMax() - u * 0.02f, b.width - u * 0.08f, b.height * 0.34f};
+  r.DrawRoundedRect(bodyBox, u * 0.06f, Outlined(body, edge, u * 0.04f));
+  ShapeStyle lidStyle = VerticalGradient(lid, Darker(lid, 0.85f));
+  lidStyle.outline = edge;
+  lidStyle.outlineWidth = u * 0.04f;
+  r.DrawRoundedRect(lidBox, u * 0.14f, lidStyle);
+  const ShapeStyle band = Outlined(trim, Darker(trim, 0.7f), u * 0.025f);
+  for (float f : {0.18f, 0.82f})
+    r.DrawRect({b.x + b.width * f - u * 0.05f, bodyBox.y, u * 0.1f, lidBox.yMax() - bodyBox.y}, band);
+  r.DrawRect({bodyBox.x, lidBox.y - u * 0.03f, bodyBox.width, u * 0.08f}, band);
+  r.DrawRoundedRect({b.Center().x - u * 0.1f, lidBox.y - u * 0.16f, u * 0.2f, u * 0.24f}, u * 0.05f,
+                    Outlined(lock, Darker(trim, 0.6f), u * 0.025f));
+}
+
+using DrawFn = void (*)(Renderer&, Palette, const Rect&);
+struct Entry {
+  std::string_view name;
+  DrawFn draw;
+};
+constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape},
+                             {"gradient", DrawGradient},   {"landscape", DrawLandscape},
+                             {"wall", DrawWall},      {"arrow", DrawArrow},
+                             {"chest", DrawChest}, {"frame", DrawFrame}};
+
+const Entry* Find(std::string_view name) {
+  for (const Entry& e : kShapes)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsKnown(std::string_view shape) { return Find(shape) != nullptr; }
+
+bool Draw(Renderer& renderer, const SpriteSource& source, const Rect& box) {
+  const Entry* entry = Find(source.shape);
+  if (!entry) return false;
+  entry->draw(renderer, Palette{source.colors}, box);
+  return true;
+}
+
+}  // namespace engine::shapes
