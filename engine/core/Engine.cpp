@@ -41,8 +41,9 @@ void Engine::Frame(float unscaledDelta) {
   routines_.ResumeAfterUpdate();
   tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
   world_->RunLateUpdate();
-  for (auto& s : systems_) s->AfterUpdate();
-  for (auto& s : systems_) s->Render();
+  // By index: a system may be added on first use from inside another's hook.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
   routines_.ResumeEndOfFrame();
   messenger_.DeliverDue(time_.unscaledTime);
   pools_.Tick(time_.unscaledTime);
@@ -63,7 +64,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     ++steps;
     world_->RunFixedUpdate();
-    for (auto& s : systems_) s->FixedStep(step);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
   time_.inFixedStep = false;
