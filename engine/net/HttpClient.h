@@ -1,0 +1,63 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/routines/Routine.h"
+
+namespace engine::net {
+
+/// HTTP GET on libcurl. Transfers run on one worker thread (curl's multi
+/// interface, so several run at once); outcomes are handed to the main thread in
+/// AfterUpdate, between frames, where requests are updated and callbacks run.
+/// Every curl handle is made, used and freed on the worker thread.
+class HttpClient : public EngineSystem {
+ public:
+  explicit HttpClient(HttpOptions defaults = {});
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  /// The current engine's client, added to it on first use.
+  static HttpClient& Get();
+  /// Whether this platform's HTTP library can make http and https requests at all.
+  static bool IsAvailable();
+
+  const HttpOptions& defaults() const { return defaults_; }
+  std::shared_ptr<HttpRequest> SendGet(std::string url, HttpRequest::Callback onDone = {});
+  std::shared_ptr<HttpRequest> SendGet(std::string url, const HttpOptions& options, HttpRequest::Callback onDone = {});
+
+  /// Requests sent and not yet delivered.
+  std::size_t PendingCount() const;
+
+  void AfterUpdate() override;
+
+ private:
+  struct Outcome {
+    std::shared_ptr<HttpRequest> request;
+    HttpResult result;
+    long code;
+    std::string error;
+    std::vector<std::uint8_t> data;
+  };
+  class Worker;
+
+  void Deliver();
+
+  HttpOptions defaults_;
+  mutable std::mutex mutex_;
+  std::deque<std::shared_ptr<HttpRequest>> submitted_;  // waiting for the worker
+  std::vector<Outcome> finished_;                       // waiting for the main thread
+  std::size_t inFlight_ = 0;                            // main thread only
+  std::unique_ptr<Worker> worker_;                      // started with the first request
+};
+
+/// co_await WaitForRequest(request): resumes once the outcome is delivered.
+inline WaitUntil WaitForRequest(std::shared_ptr<HttpRequest> request) {
+  return WaitUntil{[r = std::move(request)] { return r->isDone(); }};
+}
+
+}  // namespace engine::net

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/battle/level/ChapterLevel.h"
+#include "game/battle/level/RecordJson.h"
+
+namespace Tavrin::Data {
+enum class LevelState : std::int32_t;
+struct UserChapter;
+}  // namespace Tavrin::Data
+
+namespace Tavrin::Content {
+
+/// The head of a chapter.
+struct ChapBasicInfo {
+  std::int32_t id = 0;  // 1-based; its position in the world index
+  std::string chapName;
+  std::string chapDescription;
+  std::string bgName;            // carried
+  std::string bannerName;        // sprite of the chapter's icon and background
+  std::string themeColor;        // carried
+  std::int32_t levelAmount = 0;  // carried; the level list is authoritative
+  bool isLastLevel = false;      // carried
+  bool forLock = false;          // shown locked in the chapter list
+
+  bool operator==(const ChapBasicInfo&) const = default;
+};
+TAVRIN_JSON_FIELDS(ChapBasicInfo, id, chapName, chapDescription, bgName, bannerName, themeColor, levelAmount,
+                   isLastLevel, forLock)
+
+/// One chapter file: its head and its levels (item n - 1 is level n). An empty
+/// chapter (everything zero or absent) stands for a chapter that is missing.
+struct Chapter {
+  ChapBasicInfo basic;
+  std::vector<GamePlay::ChapterLevel> levels;
+
+  bool IsEmpty() const { return *this == Chapter{}; }
+  /// 3 stars per level.
+  int GetTotalStar() const { return 3 * static_cast<int>(levels.size()); }
+
+  // The player's progress in this chapter (the live DataManager's records).
+  int GetUserStar() const;
+  bool IsUnlocked() const;
+  Data::LevelState GetLevelState(int level) const;
+  Data::UserChapter* GetSavedLevel(int level) const;
+  /// False when there is no DataManager.
+  bool IsLevelUnlock(int level) const;
+  /// The picture resource of the chapter's background: "Sprites/" + bannerName.
+  std::string GetBackgroundPath() const { return "Sprites/" + basic.bannerName; }
+
+  bool operator==(const Chapter&) const = default;
+};
+TAVRIN_JSON_FIELDS(Chapter, basic, levels)
+
+}  // namespace Tavrin::Content

@@ -1,0 +1,122 @@
+#include "game/services/remoteconfig/HttpRemoteConfigService.h"
+
+#include <charconv>
+
+#include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
+
+namespace Tavrin::Services {
+
+using engine::Clock;
+using engine::net::HttpClient;
+using engine::net::HttpRequest;
+using engine::net::HttpResult;
+
+RemoteConfigSettings& RemoteConfigSettings::Get() {
+  static RemoteConfigSettings settings;
+  return settings;
+}
+
+HttpRemoteConfigService::HttpRemoteConfigService(RemoteConfigSettings settings) : settings_(std::move(settings)) {}
+
+HttpRemoteConfigService::~HttpRemoteConfigService() {
+  if (running_) running_->Abort();  // its callback would reach a freed client
+}
+
+void HttpRemoteConfigService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  done(HttpClient::IsAvailable() ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
+}
+
+void HttpRemoteConfigService::SetDefaultsAsync(std::map<std::string, ConfigValue> defaults,
+                                               std::function<void()> done) {
+  defaults_.clear();
+  for (auto& [key, value] : defaults) defaults_.emplace(key, std::move(value));
+  if (done) done();
+}
+
+void HttpRemoteConfigService::FetchAsync(std::function<void(FetchTaskState)> done) {
+  if (running_ && !running_->isDone()) {
+    info_.lastFetchStatus = LastFetchStatus::Pending;
+    done(FetchTaskState::Completed);
+    return;
+  }
+  if (Clock::Now() < info_.throttledEndTime) return Fail(FetchFailureReason::Throttled, done);
+  if (settings_.address.empty()) return Fail(FetchFailureReason::Error, done);
+
+  running_ = HttpClient::Get().SendGet(settings_.address, settings_.http, [this, done](const HttpRequest& r) {
+    if (r.result() == HttpResult::ProtocolError && r.responseCode() == 429) {
+      info_.throttledEndTime = Clock::Now() + std::chrono::seconds(settings_.throttleSeconds);
+      return Fail(FetchFailureReason::Throttled, done);
+    }
+    if (!r.succeeded()) {
+      engine::Log::Warning("Remote config request failed: {0}", r.error());
+      return Fail(FetchFailureReason::Error, done);
+    }
+    auto body = nlohmann::json::parse(r.data().begin(), r.data().end(), nullptr, false);
+    if (!body.is_object()) {
+      engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
+      return Fail(FetchFailureReason::Error, done);
+    }
+    fetched_ = std::move(body);
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.lastFetchFailureReason = FetchFailureReason::Invalid;
+    info_.fetchTime = Clock::Now();
+    done(FetchTaskState::Completed);
+  });
+}
+
+void HttpRemoteConfigService::Fail(FetchFailureReason reason, const std::function<void(FetchTaskState)>& done) {
+  info_.lastFetchStatus = LastFetchStatus::Failure;
+  info_.lastFetchFailureReason = reason;
+  done(FetchTaskState::Faulted);
+}
+
+void HttpRemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
+  const bool changed = !fetched_.is_null() && fetched_ != active_;
+  if (!fetched_.is_null()) active_ = std::move(fetched_);
+  fetched_ = nullptr;
+  if (done) done(changed);
+}
+
+nlohmann::json HttpRemoteConfigService::Value(std::string_view key) const {
+  if (auto it = active_.find(key); it != active_.end()) return *it;
+  auto d = defaults_.find(key);
+  if (d == defaults_.end()) return nullptr;
+  return std::visit([](const auto& v) { return nlohmann::json(v); }, d->second);
+}
+
+std::int64_t HttpRemoteConfigService::GetLong(std::string_view key) const {
+  const nlohmann::json v = Value(key);
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (v.is_number_float()) return static_cast<std::int64_t>(v.get<double>());
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  if (v.is_string()) {
+    const auto& text = v.get_ref<const std::string&>();
+    std::int64_t out = 0;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return out;
+  }
+  return 0;
+}
+
+double HttpRemoteConfigService::GetDouble(std::string_view key) const {
+  const nlohmann::json v = Value(key);
+  if (v.is_number()) return v.get<double>();
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  if (v.is_string()) {
+    const auto& text = v.get_ref<const std::string&>();
+    double out = 0;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return out;
+  }
+  return 0;
+}
+
+std::string HttpRemoteConfigService::GetString(std::string_view key) const {
+  const nlohmann::json v = Value(key);
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_null()) return {};
+  return v.dump();
+}
+
+}  // namespace Tavrin::Services

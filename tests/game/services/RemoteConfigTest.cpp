@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "game/services/remoteconfig/HttpRemoteConfigService.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
+#include "game/ui/GameEvents.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestHttpServer.h"
+
+using namespace Tavrin::Services;
+using engine::LogCapture;
+using testsupport::TestHttpServer;
+
+namespace {
+
+struct Updates {
+  int count = 0;
+  void OnUpdated(const engine::Message&) { ++count; }
+};
+
+// A service that cannot start (platform dependencies missing).
+struct BrokenService : HttpRemoteConfigService {
+  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override {
+    done(DependencyStatus::UnavailableOther);
+  }
+};
+
+struct RemoteConfig : ::testing::Test {
+  testsupport::TempFolder folder;
+  engine::HeadlessApp app;
+  TestHttpServer server;
+  Updates updates;
+  LogCapture log;
+
+  RemoteConfig() {
+    engine::SaveStore::SetDataFolder(folder.path());
+    RemoteConfigManager::remoteData = RemoteData{};
+    engine::Messenger::Get().AddListener(Tavrin::UI::GameEvents::REMOTE_CONFIG_UPDATED, &updates, &Updates::OnUpdated);
+  }
+  ~RemoteConfig() override {
+    engine::Messenger::Get().RemoveListener(Tavrin::UI::GameEvents::REMOTE_CONFIG_UPDATED, &updates,
+                                            &Updates::OnUpdated);
+    engine::SaveStore::CloseShared();
+  }
+
+  RemoteConfigManager& StartWith(std::unique_ptr<RemoteConfigService> service) {
+    auto* manager = engine::CreateGameObject("Analytics")->AddComponent<RemoteConfigManager>();
+    manager->service = std::move(service);
+    return *manager;
+  }
+  RemoteConfigManager& StartAt(const std::string& address) {
+    RemoteConfigSettings s;
+    s.address = address;
+    return StartWith(std::make_unique<HttpRemoteConfigService>(s));
+  }
+  void AwaitUpdates(int n) {
+    for (int i = 0; i < 2000 && updates.count < n; ++i) {
+      app.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(updates.count, n);
+  }
+  static std::optional<RemoteData> Cached() { return engine::SaveStore::Shared().GetRecord<RemoteData>("RData"); }
+};
+
+}  // namespace
+
+TEST_F(RemoteConfig, AFirstLaunchWithoutNetworkSavesAndUsesTheDefaults) {
+  for (const std::string& address :
+       {std::string(), "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/config"}) {
+    engine::SaveStore::Shared().DeleteAll();
+    updates.count = 0;
+    StartAt(address);
+    AwaitUpdates(1);
+    EXPECT_EQ(RemoteConfigManager::remoteData, RemoteData{});
+    EXPECT_EQ(RemoteConfigManager::remoteData.starterCoin, 100);
+    ASSERT_TRUE(Cached().has_value());
+    EXPECT_EQ(*Cached(), RemoteData{});
+    EXPECT_TRUE(log.Contains("Fetch encountered an error."));
+    EXPECT_TRUE(log.Contains("Fetch failed for unknown reason"));
+  }
+}
+
+TEST_F(RemoteConfig, ASuccessfulFetchTakesRegisteredDefaultsForMissingKeys) {
+  server.Set("/config", R"({"starter_coin": 250, "world_data_version": "3|https://cdn.example/world.json"})");
+  StartAt(server.Url("/config"));
+  AwaitUpdates(1);
+  const RemoteData& r = RemoteConfigManager::remoteData;
+  EXPECT_EQ(r.starterCoin, 250);
+  EXPECT_EQ(r.starterGem, 10);
+  EXPECT_EQ(r.starterExp, 7);
+  EXPECT_EQ(r.starterHero, 1);
+  EXPECT_EQ(r.enemyHPMultiple, 1.0f);
+  EXPECT_EQ(r.worldDataVersion, "3|https://cdn.example/world.json");
+  EXPECT_EQ(r.rewardAdsLimitPerDay, 0);  // no registered default: the service's empty value
+  EXPECT_EQ(r.rewardAdsLimitPerMinutes, 0);
+  EXPECT_EQ(Cached(), r);
+  EXPECT_TRUE(log.Contains("Fetch completed successfully!"));
+  EXPECT_TRUE(log.Contains(
+      "<color=green>remoteData: starterGem: 10, starterCoin: 250, starterExp: 7, starterWeaponScroll: 10, "
+      "starterHero: 1, enemyDmgMultiple: 1, enemyHPMultiple: 1,world: 3|https://cdn.example/world.json </color>"));
+}
+
+TEST_F(RemoteConfig, FailuresAndThrottlingBringTheCachedRecordBack) {
+  RemoteData cached;
+  cached.enemyHPMultiple = 1.5f;
+  cached.worldDataVersion = "2|http://old";
+  cached.Save();
+  struct Case {
+    TestHttpServer::Response answer;
+    std::string line;
+  };
+  for (const Case& c :
+       {Case{{500, "oops"}, "Fetch failed for unknown reason"},
+        Case{{200, "[1, 2]"}, "Fetch failed for unknown reason"}, Case{{429, "slow down"}, "Fetch throttled until "}}) {
+    updates.count = 0;
+    RemoteConfigManager::remoteData = RemoteData{};
+    server.Set("/config", c.answer);
+    StartAt(server.Url("/config"));
+    AwaitUpdates(1);
+    EXPECT_EQ(RemoteConfigManager::remoteData, cached) << c.line;
+    EXPECT_TRUE(log.Contains(c.line));
+  }
+}
+
+TEST_F(RemoteConfig, APendingFetchKeepsTheRecordAndAServiceThatCannotStartStillAnnounces) {
+  server.Set("/config", TestHttpServer::Response{200, "{}", std::string::npos, "", 300});
+  RemoteConfigManager& manager = StartAt(server.Url("/config"));
+  app.RunFrames(1);
+  RemoteConfigManager::remoteData.starterGem = 99;  // whatever is in force stays in force
+  manager.FetchDataAsync();                         // the first fetch is still running
+  EXPECT_EQ(updates.count, 1);
+  EXPECT_TRUE(log.Contains("Latest Fetch call still pending."));
+  EXPECT_EQ(RemoteConfigManager::remoteData.starterGem, 99);
+  AwaitUpdates(2);
+
+  updates.count = 0;
+  StartWith(std::make_unique<BrokenService>());
+  AwaitUpdates(1);
+  EXPECT_TRUE(log.Contains("Could not resolve all remote config dependencies: UnavailableOther"));
+  EXPECT_EQ(RemoteConfigManager::remoteData, *Cached());
+}

@@ -1,0 +1,185 @@
+#include "tools/authoring/XlsxReader.h"
+
+#include <expat.h>
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <functional>
+#include <memory>
+
+namespace Tavrin::Authoring {
+namespace {
+
+using Attributes = std::map<std::string, std::string>;
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
+
+Zip OpenZip(const std::string& path) {
+  int error = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!z) throw ImportError(fmt::format("{0}: not a readable .xlsx workbook (zip error {1})", path, error));
+  return Zip(z);
+}
+
+std::optional<std::string> ReadEntry(zip_t* z, const std::string& name) {
+  zip_stat_t st;
+  if (zip_stat(z, name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+  zip_file_t* f = zip_fopen(z, name.c_str(), 0);
+  if (!f) return std::nullopt;
+  std::string data(static_cast<std::size_t>(st.size), '\0');
+  const zip_int64_t n = zip_fread(f, data.data(), st.size);
+  zip_fclose(f);
+  if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) return std::nullopt;
+  return data;
+}
+
+// A tiny event-driven XML walk over expat.
+struct XmlHandlers {
+  std::function<void(const std::string&, const Attributes&)> start;
+  std::function<void(const std::string&)> end;
+  std::function<void(std::string_view)> text;
+};
+
+void ParseXml(const std::string& xml, XmlHandlers& h, const std::string& part) {
+  XML_Parser p = XML_ParserCreate("UTF-8");
+  XML_SetUserData(p, &h);
+  XML_SetElementHandler(
+      p,
+      [](void* user, const XML_Char* name, const XML_Char** atts) {
+        auto& hh = *static_cast<XmlHandlers*>(user);
+        if (!hh.start) return;
+        Attributes a;
+        for (int i = 0; atts[i]; i += 2) a[atts[i]] = atts[i + 1];
+        hh.start(name, a);
+      },
+      [](void* user, const XML_Char* name) {
+        auto& hh = *static_cast<XmlHandlers*>(user);
+        if (hh.end) hh.end(name);
+      });
+  XML_SetCharacterDataHandler(p, [](void* user, const XML_Char* s, int len) {
+    auto& hh = *static_cast<XmlHandlers*>(user);
+    if (hh.text) hh.text(std::string_view(s, static_cast<std::size_t>(len)));
+  });
+  const bool ok = XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
+  const std::string error = ok ? "" : XML_ErrorString(XML_GetErrorCode(p));
+  const auto line = XML_GetCurrentLineNumber(p);
+  XML_ParserFree(p);
+  if (!ok) throw ImportError(fmt::format("{0}: malformed XML at line {1}: {2}", part, line, error));
+}
+
+// "xl/worksheets/sheet1.xml" from a relationship target of xl/workbook.xml.
+std::string PartName(const std::string& target) {
+  if (target.starts_with('/')) return target.substr(1);
+  return "xl/" + target;
+}
+
+// Column index (from 0) of a cell reference such as "AB12".
+int ColumnOf(const std::string& ref) {
+  int column = 0;
+  for (char c : ref) {
+    if (c < 'A' || c > 'Z') break;
+    column = column * 26 + (c - 'A' + 1);
+  }
+  return column - 1;
+}
+
+bool EndsWith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.ends_with(tail); }
+
+}  // namespace
+
+XlsxReader::XlsxReader(const std::string& path) : path_(path) {
+  Zip z = OpenZip(path);
+  const auto workbook = ReadEntry(z.get(), "xl/workbook.xml");
+  const auto rels = ReadEntry(z.get(), "xl/_rels/workbook.xml.rels");
+  if (!workbook || !rels) throw ImportError(fmt::format("{0}: no workbook inside", path));
+
+  std::map<std::string, std::string> targets;  // relationship id -> part
+  XmlHandlers relHandlers;
+  relHandlers.start = [&](const std::string& name, const Attributes& a) {
+    if (name == "Relationship" && a.count("Id") && a.count("Target")) targets[a.at("Id")] = PartName(a.at("Target"));
+  };
+  ParseXml(*rels, relHandlers, "xl/_rels/workbook.xml.rels");
+
+  XmlHandlers sheetList;
+  sheetList.start = [&](const std::string& name, const Attributes& a) {
+    if (name != "sheet" || !a.count("name")) return;
+    for (const auto& [key, value] : a)
+      if (EndsWith(key, ":id") && targets.count(value)) {
+        sheetNames_.push_back(a.at("name"));
+        sheetParts_[a.at("name")] = targets[value];
+      }
+  };
+  ParseXml(*workbook, sheetList, "xl/workbook.xml");
+
+  if (const auto strings = ReadEntry(z.get(), "xl/sharedStrings.xml")) {
+    bool inText = false;
+    int phonetic = 0;  // <rPh> runs are reading aids, not cell text
+    XmlHandlers h;
+    h.start = [&](const std::string& name, const Attributes&) {
+      if (name == "si") sharedStrings_.emplace_back();
+      if (name == "rPh") ++phonetic;
+      if (name == "t" && phonetic == 0) inText = true;
+    };
+    h.end = [&](const std::string& name) {
+      if (name == "t") inText = false;
+      if (name == "rPh") --phonetic;
+    };
+    h.text = [&](std::string_view s) {
+      if (inText && !sharedStrings_.empty()) sharedStrings_.back() += s;
+    };
+    ParseXml(*strings, h, "xl/sharedStrings.xml");
+  }
+}
+
+std::optional<Worksheet> XlsxReader::Read(const std::string& worksheet) {
+  const auto part = sheetParts_.find(worksheet);
+  if (part == sheetParts_.end()) return std::nullopt;
+  Zip z = OpenZip(path_);
+  const auto xml = ReadEntry(z.get(), part->second);
+  if (!xml)
+    throw ImportError(fmt::format("{0}: worksheet {1} is missing its part {2}", path_, worksheet, part->second));
+
+  std::vector<std::vector<std::string>> rows;
+  std::string type, value, ref;
+  bool capture = false;
+  int row = 0;
+  XmlHandlers h;
+  h.start = [&](const std::string& name, const Attributes& a) {
+    if (name == "row") {
+      row = a.count("r") ? std::stoi(a.at("r")) : row + 1;
+      if (static_cast<int>(rows.size()) < row) rows.resize(static_cast<std::size_t>(row));
+    } else if (name == "c") {
+      type = a.count("t") ? a.at("t") : "n";
+      ref = a.count("r") ? a.at("r") : "";
+      value.clear();
+    } else if (name == "v" || (name == "t" && type == "inlineStr")) {
+      capture = true;
+    }
+  };
+  h.end = [&](const std::string& name) {
+    if (name == "v" || name == "t") capture = false;
+    if (name != "c" || row < 1) return;
+    std::string text = value;
+    if (type == "s") {
+      const std::size_t index = value.empty() ? sharedStrings_.size() : std::stoul(value);
+      text = index < sharedStrings_.size() ? sharedStrings_[index] : "";
+    } else if (type == "b") {
+      text = value == "1" ? "TRUE" : "FALSE";
+    }
+    auto& cells = rows[static_cast<std::size_t>(row - 1)];
+    const int column = ref.empty() ? static_cast<int>(cells.size()) : ColumnOf(ref);
+    if (column < 0) return;
+    if (static_cast<int>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
+    cells[static_cast<std::size_t>(column)] = std::move(text);
+  };
+  h.text = [&](std::string_view s) {
+    if (capture) value += s;
+  };
+  ParseXml(*xml, h, part->second);
+  return Worksheet(worksheet, std::move(rows));
+}
+
+}  // namespace Tavrin::Authoring
