@@ -1,7 +1,36 @@
+// tavrin: the game. Parses the command line, then hands the loop to the engine's app.
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <optional>
+
+#include "engine/app/AppFlags.h"
+#include "engine/app/RunApp.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/util/Random.h"
+#include "game/data/SaveSupport.h"
+
 int main(int argc, char** argv) {
-  CLI::App app{"Tavrin"};
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  CLI::App cli{"Tavrin: defend the wall against waves of enemies"};
+  engine::AppOptions options;
+  engine::AddAppFlags(cli, options);
+
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  bool dumpSave = false, resetSave = false, yes = false;
+  cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
+  cli.add_option("--data-dir", dataDir, "Keep the save in this folder");
+  cli.add_flag("--dump-save", dumpSave, "Print every stored record as JSON and exit");
+  cli.add_flag("--reset-save", resetSave, "Start a new player (asks first unless --yes)");
+  cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
+  if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
+  if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
+  if (seed) engine::Random::Shared().Seed(*seed);
+
+  // Until the game's own scenes are registered, the window shows the engine's sample scene.
+  options.sample = true;
+  return engine::RunApp(options, {});
 }
