@@ -3,5 +3,5 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/setup.sh"
-setup_build "$ROOT/build/release" Release >&2
+setup_build "$ROOT/build/release" Release tavrin >&2
 exec "$ROOT/build/release/tavrin" "$@"

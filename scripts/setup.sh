@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages, the picture set from npm), then
 # configures and builds one build tree. Sourced by play.sh and test.sh.
-#   setup_build <build-dir> <cmake-build-type> [extra cmake args...]
+#   setup_build <build-dir> <cmake-build-type> <target|all> [extra cmake args...]
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,8 +41,8 @@ install_art() {
 }
 
 setup_build() {
-  local build_dir="$1" build_type="$2"
-  shift 2
+  local build_dir="$1" build_type="$2" target="$3"
+  shift 3
   install_packages
   install_art
   local jobs
@@ -50,5 +50,5 @@ setup_build() {
   if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     cmake -S "$ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
   fi
-  cmake --build "$build_dir" -j "$jobs"
+  cmake --build "$build_dir" -j "$jobs" --target "$target"
 }
