@@ -8,6 +8,7 @@
 #include "engine/app/RunApp.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
+#include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +17,12 @@ int main(int argc, char** argv) {
   engine::AddAppFlags(cli, options);
 
   std::optional<std::uint64_t> seed;
-  std::string dataDir;
+  std::string dataDir, contentDir;
   bool dumpSave = false, resetSave = false, yes = false;
   cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
   cli.add_option("--data-dir", dataDir, "Keep the save in this folder");
+  cli.add_option("--content", contentDir, "Play the content set in this folder (laid out like MapCache)")
+      ->check(CLI::ExistingDirectory);
   cli.add_flag("--dump-save", dumpSave, "Print every stored record as JSON and exit");
   cli.add_flag("--reset-save", resetSave, "Start a new player (asks first unless --yes)");
   cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
   if (seed) engine::Random::Shared().Seed(*seed);
+  if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
 
   // Until the game's own scenes are registered, the window shows the engine's sample scene.
   options.sample = true;
