@@ -6,6 +6,7 @@
 
 #include "engine/app/AppFlags.h"
 #include "engine/app/RunApp.h"
+#include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
 #include "game/content/WorldLoader.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
 
   std::optional<std::uint64_t> seed;
   std::string dataDir, contentDir;
-  bool dumpSave = false, resetSave = false, yes = false;
+  bool dumpSave = false, resetSave = false, yes = false, verbose = false;
+  cli.add_flag("--verbose", verbose, "Print the debug log's plain lines too, not only warnings and errors");
   cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
   cli.add_option("--data-dir", dataDir, "Keep the save in this folder");
   cli.add_option("--content", contentDir, "Play the content set in this folder (laid out like MapCache)")
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
   CLI11_PARSE(cli, argc, argv);
 
+  engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);

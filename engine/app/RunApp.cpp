@@ -40,7 +40,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
   if (!render->offscreen()->SavePng(options.screenshot)) return 1;
-  Log::Info("Screenshot written: {0}", options.screenshot);
+  fmt::print("Screenshot written: {0}\n", options.screenshot);  // the answer to the command, not a log line
   return 0;
 }
 
