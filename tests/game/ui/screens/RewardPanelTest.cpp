@@ -1,0 +1,62 @@
+#include "game/data/DataManager.h"
+#include "game/ui/screens/RewardPanel.h"
+#include "tests/game/ui/ScreenWorld.h"
+
+using namespace screentest;
+using Data::RewardItem;
+using Data::RewardType;
+
+namespace {
+
+struct RewardWorld : ScreenWorld {
+  GamePlay::DataManager* data = engine::CreateGameObject("DataManager")->AddComponent<GamePlay::DataManager>();
+};
+
+}  // namespace
+
+TEST(RewardPanel, ShowsAndGrantsOnlyAsManyRewardsAsItHasCells) {
+  RewardWorld w;
+  const int coinsBefore = w.data->GetCoin();
+  std::vector<RewardItem> items(11, RewardItem::Init("", RewardType::COIN, 10));
+  w.ui->ShowRewardPanel(items, true);
+  w.app.RunFrames(2);
+
+  UI::RewardPanel& panel = *w.ui->_rewardPanel;
+  ASSERT_LT(panel._rewardCells.size(), items.size());
+  int shown = 0;
+  for (const auto& cell : panel._rewardCells) shown += cell->gameObject().activeSelf();
+  EXPECT_EQ(shown, static_cast<int>(panel._rewardCells.size()));
+  EXPECT_EQ(w.data->GetCoin() - coinsBefore, 10 * shown);
+
+  w.ui->ShowRewardPanel({RewardItem::Init("", RewardType::GEM, 3)}, false);
+  EXPECT_TRUE(panel._rewardCells[0]->gameObject().activeSelf());
+  EXPECT_FALSE(panel._rewardCells[1]->gameObject().activeSelf());
+}
+
+TEST(RewardCell, OnlyCoinsGemsAndExpAreMultiplied) {
+  struct Case {
+    RewardType type;
+    int value;
+    const char* shown;
+    int coinsGained, ticketsGained;
+  };
+  const Case cases[] = {
+      {RewardType::COIN, 25, "50", 50, 0},
+      {RewardType::SPIN_TICKET, 3, "3", 0, 3},
+      {RewardType::GOLD_KEY, 1, "1", 0, 0},
+  };
+  RewardWorld w;
+  UI::RewardCell* cell = UI::RewardCell::Create(w.ui->gameObject());
+  for (const Case& c : cases) {
+    const int ticketsBefore = w.data->GetSpinTicket();
+    const int coinsBefore = w.data->GetCoin();
+    cell->SetData(RewardItem::Init("", c.type, c.value), 2, true);
+    EXPECT_EQ(cell->_txtValue->text, c.shown) << Data::RewardTypeName(c.type);
+    EXPECT_EQ(w.data->GetCoin() - coinsBefore, c.coinsGained) << Data::RewardTypeName(c.type);
+    EXPECT_EQ(w.data->GetSpinTicket() - ticketsBefore, c.ticketsGained) << Data::RewardTypeName(c.type);
+  }
+  cell->SetData(RewardItem::Init("", RewardType::COIN, 40), 1, false);
+  cell->DoMultiple(2);
+  EXPECT_TRUE(cell->_bonusBadge->activeSelf());
+  EXPECT_EQ(cell->_txtValueBonus->text, "+40");
+}
