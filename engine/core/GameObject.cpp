@@ -81,6 +81,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (now != activeInHierarchy_) PropagateActive(now);
 }
 
+void GameObject::SetSiblingIndex(std::size_t index) {
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  const auto at = std::find(siblings.begin(), siblings.end(), this);
+  if (at == siblings.end()) return;
+  siblings.erase(at);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
 GameObject* GameObject::FindChild(std::string_view childName) const {
   for (GameObject* child : children_)
     if (child->name == childName) return child;

@@ -38,6 +38,9 @@ class GameObject : public Object {
   /// the object keeps its place on screen.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);
   GameObject* FindChild(std::string_view childName) const;
+  /// Moves the object to `index` among its siblings (clamped); siblings are
+  /// drawn and laid out in that order, so 0 puts it first.
+  void SetSiblingIndex(std::size_t index);
 
   Scene& scene() const { return *scene_; }
   bool IsPendingDestroy() const { return pendingDestroy_; }

@@ -37,6 +37,11 @@ void Log::Write(LogLevel level, std::string text) {
   for (auto& [id, sink] : s.sinks) sink(line);
 }
 
+bool Log::IsHeard(LogLevel level) {
+  const LogState& s = State();
+  return level >= s.consoleLevel || !s.sinks.empty();
+}
+
 void Log::Once(LogLevel level, const std::string& text) {
   if (State().seen.emplace(level, text).second) Write(level, text);
 }

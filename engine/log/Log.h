@@ -21,20 +21,23 @@ class Log {
  public:
   template <class... Args>
   static void Info(fmt::format_string<Args...> f, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    if (IsHeard(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Warning(fmt::format_string<Args...> f, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+    if (IsHeard(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Error(fmt::format_string<Args...> f, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    if (IsHeard(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
   }
   /// Writes the line only the first time this exact text is seen at this level.
   static void Once(LogLevel level, const std::string& text);
 
   static void Write(LogLevel level, std::string text);
+  /// Whether a line at this level goes anywhere (the console or a sink); lines nobody
+  /// hears are not even formatted, so debug lines cost nothing in a quiet run.
+  static bool IsHeard(LogLevel level);
 
   using Sink = std::function<void(const LogLine&)>;
   static int AddSink(Sink sink);

@@ -99,7 +99,7 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, floa
     return std::nullopt;
   }
   PhysicsWorld2D& physics = PhysicsWorld2D::Current();
-  physics.SyncTransforms();
+  if (physics.autoSyncTransforms) physics.SyncTransforms();
   const b2Vec2 from(origin.x, origin.y);
   const Vec2 dir = direction.Normalized();
 
@@ -127,7 +127,7 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::spa
   }
   if (results.empty()) return 0;
   PhysicsWorld2D& physics = PhysicsWorld2D::Current();
-  physics.SyncTransforms();
+  if (physics.autoSyncTransforms) physics.SyncTransforms();
   b2CircleShape circle;
   circle.m_p.Set(center.x, center.y);
   circle.m_radius = radius;
@@ -138,6 +138,12 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::spa
   physics.box2d().QueryAABB(&query, bounds);
   return static_cast<int>(query.count);
 }
+
+void Physics2D::SyncTransforms() { PhysicsWorld2D::Current().SyncTransforms(); }
+
+bool Physics2D::autoSyncTransforms() { return PhysicsWorld2D::Current().autoSyncTransforms; }
+
+void Physics2D::SetAutoSyncTransforms(bool sync) { PhysicsWorld2D::Current().autoSyncTransforms = sync; }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (LayerBit(layerA) == 0 || LayerBit(layerB) == 0) {

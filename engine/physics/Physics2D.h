@@ -36,6 +36,14 @@ class Physics2D {
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
+  /// Moves every body whose object game code has moved (what each query does
+  /// first unless autoSyncTransforms is off).
+  static void SyncTransforms();
+  static bool autoSyncTransforms();
+  /// Off: queries see bodies where the last sync or step left them, so a scene
+  /// with many queries a step pays for one sync instead of one per query.
+  static void SetAutoSyncTransforms(bool sync);
+
   static Vec2 gravity();
   static void SetGravity(Vec2 gravity);
 };

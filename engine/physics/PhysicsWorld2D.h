@@ -36,6 +36,9 @@ class PhysicsWorld2D final : public EngineSystem {
   /// so they always see the objects where they are now. Cost: one world-pose
   /// look-up per body, plus a broad-phase move for each body that moved.
   void SyncTransforms();
+  /// Queries sync first (the default). A scene running many queries a step
+  /// turns this off and calls SyncTransforms once before them.
+  bool autoSyncTransforms = true;
 
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);

@@ -17,7 +17,14 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.IsValid()) return {};
-  auto owned = std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> owned;
+  if (spare_.empty()) {
+    owned = std::make_unique<RoutineTask>();
+  } else {
+    owned = std::move(spare_.back());
+    spare_.pop_back();
+    *owned = RoutineTask{};
+  }
   RoutineTask& task = *owned;
   task.id = nextId_++;
   task.owner = &owner;
@@ -118,7 +125,16 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::Sweep() {
   if (!needsSweep_) return;
   needsSweep_ = false;
-  std::erase_if(tasks_, [](const auto& t) { return t->finished && !t->running && !t->root.IsValid(); });
+  // Finished tasks are kept (up to a limit) so starting routines in a busy frame allocates nothing.
+  constexpr std::size_t kMaxSpare = 1024;
+  auto kept = tasks_.begin();
+  for (auto& t : tasks_) {
+    if (!(t->finished && !t->running && !t->root.IsValid()))
+      *kept++ = std::move(t);
+    else if (spare_.size() < kMaxSpare)
+      spare_.push_back(std::move(t));
+  }
+  tasks_.erase(kept, tasks_.end());
 }
 
 }  // namespace engine

@@ -56,6 +56,7 @@ class RoutineScheduler {
 
   const TimeState& time_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  std::vector<std::unique_ptr<RoutineTask>> spare_;  // finished tasks kept for reuse
   std::uint64_t nextId_ = 1;
   bool needsSweep_ = false;
 };

@@ -73,10 +73,16 @@ void TweenManager::KillRecord(std::uint32_t index) {
 
 void TweenManager::FreeRecord(std::uint32_t index) {
   TweenRecord& r = Rec(index);
-  if (auto* s = std::get_if<SequenceTrack>(&r.track))
+  if (auto* s = std::get_if<SequenceTrack>(&r.track)) {
     for (const SequenceItem& item : s->items)
       if (item.tween.generation != 0 && Rec(item.tween.index).generation == item.tween.generation)
         FreeRecord(item.tween.index);
+    constexpr std::size_t kMaxSpareItems = 256;
+    if (spareItems_.size() < kMaxSpareItems) {
+      s->items.clear();
+      spareItems_.push_back(std::move(s->items));
+    }
+  }
   std::uint32_t generation = r.generation + 1;
   if (generation == 0) generation = 1;
   r = TweenRecord{};
@@ -86,10 +92,12 @@ void TweenManager::FreeRecord(std::uint32_t index) {
 
 void TweenManager::Sweep() {
   needsSweep_ = false;
-  // Nested tweens leave the top-level order; their slots go with their sequence's.
+  // Nested tweens leave the top-level order; their slots go with their sequence's. They leave it
+  // first: freeing a sequence resets its children, which would then look like dead top-level
+  // tweens and be freed a second time.
+  std::erase_if(order_, [this](std::uint32_t index) { return Rec(index).IsNested(); });
   std::erase_if(order_, [this](std::uint32_t index) {
     TweenRecord& r = Rec(index);
-    if (r.IsNested()) return true;
     if (r.alive) return false;
     FreeRecord(index);
     return true;
@@ -189,7 +197,12 @@ Tween TweenManager::Counter(int from, int to, float seconds, std::function<void(
 
 Sequence TweenManager::NewSequence() {
   const std::uint32_t index = Create(0, "Sequence");
-  Rec(index).track = SequenceTrack{};
+  SequenceTrack track;
+  if (!spareItems_.empty()) {
+    track.items = std::move(spareItems_.back());
+    spareItems_.pop_back();
+  }
+  Rec(index).track = std::move(track);
   return Sequence(this, Handle(index).id());
 }
 

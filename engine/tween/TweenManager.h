@@ -12,6 +12,9 @@
 namespace engine {
 
 struct TweenRecord;
+namespace tweening {
+struct SequenceItem;
+}
 
 /// Runs every live tween; the frame loop advances it once per frame, after the
 /// routines and before LateUpdate.
@@ -112,6 +115,8 @@ class TweenManager {
   std::vector<std::unique_ptr<TweenRecord[]>> pages_;
   std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> free_;
+  // Item lists of freed sequences, kept so a new sequence's placements allocate nothing.
+  std::vector<std::vector<tweening::SequenceItem>> spareItems_;
   std::vector<std::uint32_t> order_;  // top-level tweens in the order they were made
   std::size_t activeCount_ = 0;
   bool needsSweep_ = false;

@@ -30,7 +30,8 @@ void Image::Draw(Renderer& renderer, const GraphicContext& context) {
 
 void Image::DrawPicture(Renderer& renderer, const GraphicContext& context) {
   if (resolvedBy_ != &renderer || resolvedName_ != sprite) {
-    id_ = renderer.FindSprite(sprite);
+    // A resource path ("Sprites/Chapter1") names a picture; anything else a sprite.
+    id_ = sprite.find('/') != std::string::npos ? renderer.FindPicture(sprite) : renderer.FindSprite(sprite);
     resolvedName_ = sprite;
     resolvedBy_ = &renderer;
   }

@@ -13,8 +13,9 @@ enum class ImageType {
   Filled,  // part of the sprite (or the shape): bars and clocks
 };
 
-/// A picture on the canvas: a sprite by name (Sprites/sprites.json) tinted by
-/// `color`, or an engine-drawn panel for the bright cartoon look.
+/// A picture on the canvas: a sprite by name (Sprites/sprites.json), or a
+/// picture by resource path ("Sprites/Chapter1"), tinted by `color`; or an
+/// engine-drawn panel for the bright cartoon look.
 class Image : public Graphic {
  public:
   std::string sprite;

@@ -106,3 +106,21 @@ TEST(Sequence, NestedTweensAreDrivenOnlyByTheirSequence) {
   f.app.RunFrames(5);
   EXPECT_EQ(x, 1.0f);
 }
+
+TEST(Sequence, AKilledSequenceFreesEachOfItsSlotsOnce) {
+  // A sequence made before its tweens is swept first; its children must not be freed a second
+  // time when their own turn comes, or two later tweens would share one slot.
+  Fixture f;
+  float a = 0, b = 0;
+  Sequence first = Tweens::NewSequence();
+  first.Append(Fixture::FloatTo(a, 1, 1)).Append(Fixture::FloatTo(b, 1, 1));
+  first.Kill();
+  f.app.RunFrames(1);
+  std::vector<float> values(6, 0);
+  std::vector<Tween> made;
+  for (float& v : values) made.push_back(Fixture::FloatTo(v, 1, 0.5f));
+  for (std::size_t i = 0; i < made.size(); ++i)
+    for (std::size_t j = i + 1; j < made.size(); ++j) EXPECT_NE(made[i].id(), made[j].id());
+  f.app.RunFrames(6);
+  for (float v : values) EXPECT_FLOAT_EQ(v, 1);
+}
