@@ -1,6 +1,7 @@
 // tavrin: the game. Parses the command line, then hands the loop to the engine's app.
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -9,8 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
+#include "game/battle/headless/HeadlessPlay.h"
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
+#include "game/scenes/GameStart.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tavrin: defend the wall against waves of enemies"};
@@ -18,26 +21,39 @@ int main(int argc, char** argv) {
   engine::AddAppFlags(cli, options);
 
   std::optional<std::uint64_t> seed;
-  std::string dataDir, contentDir;
+  std::string dataDir, contentDir, play;
   bool dumpSave = false, resetSave = false, yes = false, verbose = false;
   cli.add_flag("--verbose", verbose, "Print the debug log's plain lines too, not only warnings and errors");
   cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
   cli.add_option("--data-dir", dataDir, "Keep the save in this folder");
   cli.add_option("--content", contentDir, "Play the content set in this folder (laid out like MapCache)")
       ->check(CLI::ExistingDirectory);
+  cli.add_option("--play", play, "With --headless: play level CHAPTER-LEVEL with the saved squad and print the result");
   cli.add_flag("--dump-save", dumpSave, "Print every stored record as JSON and exit");
   cli.add_flag("--reset-save", resetSave, "Start a new player (asks first unless --yes)");
   cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
   CLI11_PARSE(cli, argc, argv);
 
+  // A run without a window makes no sound either (and needs no sound device).
+  if (options.headless || !options.screenshot.empty() || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
   if (seed) engine::Random::Shared().Seed(*seed);
-  if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
 
-  // Until the game's own scenes are registered, the window shows the engine's sample scene.
-  options.sample = true;
-  return engine::RunApp(options, {});
+  if (!play.empty()) {
+    Tavrin::GamePlay::HeadlessPlayOptions run;
+    if (!options.headless || !Tavrin::GamePlay::ParsePlayTarget(play, run.chapter, run.level)) {
+      std::cerr << "--play takes CHAPTER-LEVEL (for example 1-3) and goes with --headless\n";
+      return 2;
+    }
+    run.seed = seed;
+    run.contentDir = contentDir;
+    run.dataDir = dataDir;
+    return Tavrin::GamePlay::RunHeadlessPlay(run, std::cout);
+  }
+
+  if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
+  return engine::RunApp(options, Tavrin::RegisterScenesAndStart);
 }

@@ -1,0 +1,51 @@
+#include "game/battle/BattleHooks.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace Tavrin::GamePlay {
+namespace {
+
+constexpr std::string_view EventName(LevelEventType type) {
+  switch (type) {
+    case LevelEventType::START: return "start";
+    case LevelEventType::REPLAY: return "replay";
+    case LevelEventType::COMPLETE: return "complete";
+    case LevelEventType::FAIL: return "fail";
+  }
+  return "unknown";
+}
+
+void LoadScene(std::string_view name) {
+  engine::SceneManager& scenes = engine::Engine::Current().scenes();
+  if (!scenes.HasScene(std::string(name))) {
+    engine::Log::Warning("Scene \"{0}\" is not registered; the battle stays where it is", name);
+    return;
+  }
+  scenes.LoadScene(std::string(name));
+}
+
+}  // namespace
+
+BattleHooks::BattleHooks()
+    : goGamePlay([](TabType) { LoadScene("GamePlay"); }),
+      goLobby([](TabType) { LoadScene("Lobby"); }),
+      showConfirmPopup([](std::string text, std::string, std::string, std::function<void()>, std::function<void()>) {
+        engine::Log::Info("Popup: {0}", text);
+      }),
+      showErrorMessage([](std::string_view key) { engine::Log::Info("Message: {0}", key); }),
+      logChapterLevel([](int chapter, int level, LevelEventType type, int stars, std::string_view detail) {
+        engine::Log::Info("Level {0}-{1} {2} (stars {3}) {4}", chapter, level, EventName(type), stars, detail);
+      }),
+      vibrate([] {}) {
+#ifdef NDEBUG
+  developmentBuild = false;
+#endif
+}
+
+BattleHooks& BattleHooks::Get() {
+  static BattleHooks hooks;
+  return hooks;
+}
+
+}  // namespace Tavrin::GamePlay

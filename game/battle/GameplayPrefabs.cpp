@@ -1,0 +1,45 @@
+#include "game/battle/GameplayPrefabs.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/pool/PoolManager.h"
+#include "game/battle/damage/DamageText.h"
+#include "game/battle/enemies/DropCoin.h"
+
+namespace Tavrin::GamePlay {
+
+void GameplayPrefabs::Awake() { Claim(this); }
+
+void GameplayPrefabs::Start() {
+  if (!_vfxPool) _vfxPool = engine::PoolManager::Get(VFX_POOL);
+}
+
+void GameplayPrefabs::OnDestroy() { Release(this); }
+
+engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine::Vec3 position) {
+  engine::Pool* pool = _vfxPool.Get();
+  if (!pool) {
+    _vfxPool = engine::PoolManager::Get(VFX_POOL);
+    pool = _vfxPool.Get();
+  }
+  if (!prefab || !pool) return nullptr;
+  return pool->Spawn(*prefab, position, 0);
+}
+
+void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage) {
+  engine::GameObject* text = Spawn(textDamage, position);
+  if (auto* number = text ? text->GetComponent<DamageText>() : nullptr)
+    number->Show(std::to_string(damage.amount), damage.critical);
+}
+
+void GameplayPrefabs::SpawnHitEnemyEF(engine::Vec3 position) { Spawn(hitEnemy, position); }
+
+void GameplayPrefabs::SpawnHitDeadEnemyEF(engine::Vec3 position) { Spawn(hitDeadEnemy, position); }
+
+void GameplayPrefabs::SpawnDropCoin(engine::Vec3 position, int value) {
+  engine::GameObject* coin = Spawn(_dropCoin, position);
+  if (auto* drop = coin ? coin->GetComponent<DropCoin>() : nullptr) drop->Init(value);
+}
+
+}  // namespace Tavrin::GamePlay

@@ -1,0 +1,167 @@
+#include "game/battle/endscreens/GameOverPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "game/battle/BattleHooks.h"
+#include "game/battle/GameplayManager.h"
+#include "game/data/DataManager.h"
+#include "game/services/ads/MobileServicesManager.h"
+
+namespace Tavrin::GamePlay {
+namespace {
+
+constexpr double HOME_COUNT_DELAY = 0.5;    // real seconds before the offer's countdown shows
+constexpr double REVIVE_COUNT_DELAY = 0.2;  // the same for a paid revive
+constexpr double COUNT_STEP = 1;
+constexpr float TIMER_FADE = 0.2f;
+
+void OnClick(UI::ButtonBase* button, engine::Ref<GameOverPanel> panel, void (*action)(GameOverPanel&)) {
+  if (!button) return;
+  button->onClick.AddListener([panel, action] {
+    if (GameOverPanel* p = panel.Get()) action(*p);
+  });
+}
+
+}  // namespace
+
+void GameOverPanel::Start() {
+  const engine::Ref<GameOverPanel> self(this);
+  OnClick(_btnReplay.Get(), self, [](GameOverPanel& p) {
+    engine::Time::SetTimeScale(1);
+    if (GameplayManager* manager = GameplayManager::Current()) manager->RestartGame();
+    p.Close();
+  });
+  // Straight to the lobby: the revive factor carries on into the next battle.
+  OnClick(_btnHome.Get(), self, [](GameOverPanel& p) {
+    engine::Time::SetTimeScale(1);
+    BattleHooks::Get().goLobby(TabType::NONE);
+    p.Close();
+  });
+  OnClick(_btnUpgrade.Get(), self, [](GameOverPanel& p) {
+    if (GameplayManager* manager = GameplayManager::Current()) manager->GoHome(TabType::HEROES);
+    p.Close();
+  });
+  OnClick(_btnGemRevive.Get(), self, [](GameOverPanel& p) { p.OnGemReviveClicked(); });
+  OnClick(_btnAdsRevive.Get(), self, [](GameOverPanel& p) { p.OnAdsReviveClicked(); });
+}
+
+void GameOverPanel::Show() {
+  const GameplayManager* manager = GameplayManager::Current();
+  if (manager && manager->reviceCounter >= MAX_REVIVES) {
+    GamePanel::Show();
+    ShowHome();
+    engine::Time::SetTimeScale(0);
+    return;
+  }
+  curCost = GameplayManager::playedTime * GEMS_PER_REVIVE;
+  if (engine::ui::Label* price = _txtRevive.Get()) price->text = fmt::format("<sprite name=gem> {0}", curCost);
+  if (engine::ui::Label* timer = _txtTimer.Get()) timer->text = std::to_string(_timeToWaitRevive);
+  if (UI::ButtonBase* ads = _btnAdsRevive.Get()) ads->interactable = !_revivedWithAds;
+  GamePanel::Show();
+  Trigger(_showReviveTrigger);
+  engine::Time::SetTimeScale(0);
+}
+
+void GameOverPanel::ShowHome() {
+  if (engine::ui::Label* timer = _txtTimer.Get()) timer->gameObject().SetActive(false);
+  Trigger(_showHomeTrigger);
+}
+
+void GameOverPanel::Trigger(const std::string& trigger) {
+  if (engine::Animator* a = _anim.Get()) a->SetTrigger(trigger);
+}
+
+void GameOverPanel::OnGemReviveClicked() {
+  DataManager* data = DataManager::Instance();
+  if (!data || data->GetGem() < curCost) {
+    BattleHooks::Get().showErrorMessage("WARNING_GEM_NOT_ENOUGH");
+    return;
+  }
+  data->AddGem(-curCost, true, false, false);
+  Trigger(_showReviveCountTrigger);
+}
+
+void GameOverPanel::OnAdsReviveClicked() {
+  Services::MobileServicesManager::Instance()->ShowRewardAds(
+      "revive",
+      [self = engine::Ref<GameOverPanel>(this)] {
+        GameOverPanel* panel = self.Get();
+        if (!panel) return;
+        panel->_revivedWithAds = true;
+        panel->Trigger(panel->_showReviveCountTrigger);
+      },
+      nullptr);
+}
+
+void GameOverPanel::StartCoolDownForHome() {
+  StopCoroutine(countdown_);
+  countdown_ = StartCoroutine(IECoolDownForHome());
+}
+
+void GameOverPanel::StartRevivingCount() {
+  StopAllCoroutines();  // the offer's countdown must not close the offer under a paid revive
+  countdown_ = StartCoroutine(IERevivingCount());
+}
+
+engine::Routine GameOverPanel::IECoolDownForHome() {
+  SetTimerAlpha(0);
+  int n = _timeToWaitRevive;
+  co_await engine::WaitForSecondsRealtime{HOME_COUNT_DELAY};
+  if (engine::ui::Label* timer = _txtTimer.Get()) {
+    timer->color = _gameOverColor;
+    timer->gameObject().SetActive(true);
+  }
+  while (n >= 0) {
+    ShowCount(n);
+    co_await engine::WaitForSecondsRealtime{COUNT_STEP};
+    --n;
+  }
+  FadeTimerOut();
+  ShowHome();
+}
+
+engine::Routine GameOverPanel::IERevivingCount() {
+  SetTimerAlpha(0);
+  int n = REVIVE_COUNT_FROM;
+  co_await engine::WaitForSecondsRealtime{REVIVE_COUNT_DELAY};
+  if (engine::ui::Label* timer = _txtTimer.Get()) {
+    timer->color = _reviveColor;
+    timer->gameObject().SetActive(true);
+  }
+  while (n >= 0) {
+    ShowCount(n);
+    co_await engine::WaitForSecondsRealtime{COUNT_STEP};
+    --n;
+  }
+  FadeTimerOut();
+  if (GameplayManager* manager = GameplayManager::Current()) manager->ContinueGame(true);
+  Close();
+}
+
+void GameOverPanel::ShowCount(int n) {
+  engine::ui::Label* timer = _txtTimer.Get();
+  if (!timer) return;
+  timer->text = std::to_string(n);
+  SetTimerAlpha(1);
+  engine::Transform& t = timer->transform();
+  timerTween_.Kill();
+  t.localScale = {0.7f, 0.7f, 1};
+  timerTween_ = engine::DOScale(t, 1.1f, 0.2f).SetEase(engine::Ease::InOutBack).SetUpdate(true);
+}
+
+void GameOverPanel::SetTimerAlpha(float alpha) {
+  timerFade_.Kill();
+  if (engine::ui::Label* timer = _txtTimer.Get()) timer->color.a = static_cast<std::uint8_t>(alpha * 255);
+}
+
+void GameOverPanel::FadeTimerOut() {
+  timerFade_.Kill();
+  if (engine::ui::Label* timer = _txtTimer.Get())
+    timerFade_ = engine::ui::DOFade(*timer, 0, TIMER_FADE).SetUpdate(true);
+}
+
+}  // namespace Tavrin::GamePlay

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+
+namespace Tavrin::GamePlay {
+
+/// The victory screen's three stars: the earned ones drop in one after the
+/// other with a burst of sparkles; the rest stay as dark outlines. Real time.
+class StarDisplay : public engine::Component {
+ public:
+  static constexpr std::size_t STARS = 3;
+  static constexpr float FIRST_DELAY = 0.3f;   // seconds after the screen opens
+  static constexpr float STAR_INTERVAL = 0.35f;
+
+  std::array<engine::Ref<engine::ui::Image>, STARS> litStars;
+  /// Per star, the sparkles that fly out when it lands.
+  std::array<std::vector<engine::Ref<engine::ui::Image>>, STARS> sparkles;
+
+  /// Shows `stars` (0..3) earned stars.
+  void Play(int stars);
+
+ private:
+  void Sparkle(std::size_t star);
+};
+
+}  // namespace Tavrin::GamePlay

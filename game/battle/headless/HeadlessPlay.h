@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tavrin::GamePlay {
+
+/// A level played by the squad alone, for level designers' balancing runs.
+struct HeadlessPlayOptions {
+  int chapter = 1;
+  int level = 1;
+  std::optional<std::uint64_t> seed;  // the same seed plays the same battle
+  std::filesystem::path contentDir;   // --content: a designer's content set instead of the shipped one
+  std::filesystem::path dataDir;      // --data-dir: whose save (copied first; the save itself is never changed)
+  double maxGameSeconds = 3600;       // a battle still going after this is cut off
+};
+
+struct HeadlessPlayResult {
+  std::string result;  // "victory", "defeat", "timeout" or "error: <why>"
+  int stars = 0;
+  int wallHp = 0;
+  int wallMaxHp = 0;
+  int wavesReached = 0;
+  int waveCount = 0;
+  int enemiesKilled = 0;
+  int coinsPickedUp = 0;
+  double battleSeconds = 0;  // game time
+
+  /// "victory stars=3 wall=980/1025 waves=5/5 killed=37 coins=37 time=152.3s"
+  std::string ToLine() const;
+};
+
+/// Plays the level with the saved squad (bow and heroes fight on their own: no
+/// taps, no skills) at full simulation speed, headless, and reports how it went.
+HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options);
+
+/// PlayLevelHeadless with its one result line written to `out`. The exit code:
+/// 0 victory, 1 defeat, 2 timeout or error.
+int RunHeadlessPlay(const HeadlessPlayOptions& options, std::ostream& out);
+
+/// "2-5" -> chapter 2, level 5; false for anything else.
+bool ParsePlayTarget(std::string_view text, int& chapter, int& level);
+
+}  // namespace Tavrin::GamePlay

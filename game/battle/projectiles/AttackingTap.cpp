@@ -1,0 +1,43 @@
+#include "game/battle/projectiles/AttackingTap.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/pool/Pool.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "game/battle/GameplayManager.h"
+#include "game/battle/enemies/EnemyActionController.h"
+#include "game/battle/projectiles/ProjectileController.h"
+#include "game/ui/helpers/Utils.h"
+
+namespace Tavrin::GamePlay {
+
+void AttackingTap::Update() {
+  _curAtkTimeTemp -= engine::Time::DeltaTime();
+  if (_curAtkTimeTemp > 0) return;
+  const GameplayManager* manager = GameplayManager::Current();
+  if (!manager || manager->State != GameState::PLAYING) return;
+  const EnemyActionController* enemy = manager->GetClosestEnemy(transform(), RANGE);
+  if (!enemy || enemy->IsDead()) return;
+  const engine::Input& input = engine::Engine::Current().input();
+  if (!input.GetPointerDown() || engine::ui::EventSystem::IsPointerOverControl()) return;
+  const engine::Camera* camera = manager->mainCam ? manager->mainCam.Get() : engine::Camera::Main();
+  if (!camera) return;
+  OnTapScreen(camera->ScreenToWorld(input.PointerPosition()).xy(), *enemy);
+  _curAtkTimeTemp = _atkRateSecond;
+}
+
+void AttackingTap::OnTapScreen(engine::Vec2 at, const EnemyActionController& enemy) {
+  const GameplayManager* manager = GameplayManager::Current();
+  engine::Pool* vfx = manager ? manager->commonVFXPool.Get() : nullptr;
+  if (!vfx) return;
+  const engine::Vec3 place{at.x, at.y, 0};
+  if (_tapPrefab) vfx->Spawn(*_tapPrefab, place, 0);
+  if (!_projectilePrefab) return;
+  const float aim = Helpers::Utils::GetDirection(at, enemy.transform().GetPosition().xy());
+  engine::GameObject* shot = vfx->Spawn(*_projectilePrefab, place, aim);
+  if (auto* projectile = shot ? shot->GetComponent<ProjectileController>() : nullptr)
+    projectile->Shoot(SHOT_FORCE, Data::Side::KINGDOM, &tapDamage, "VFX");
+}
+
+}  // namespace Tavrin::GamePlay

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/battle/SceneInstance.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tavrin::GamePlay {
+
+class HeroController;
+class SkillButton;
+
+/// The HUD layer that holds the squad's skill buttons, each under its hero.
+class SkillButtonBar : public engine::Component, public SceneInstance<SkillButtonBar> {
+ public:
+  static constexpr float BUTTON_SIZE = 170;     // canvas pixels
+  static constexpr float BELOW_HERO = 165;      // from the hero's feet down to the button's centre
+  static constexpr float LOWEST_CENTRE = 120;   // never closer to the screen's bottom edge
+
+  void Awake() override { Claim(this); }
+  void OnDestroy() override { Release(this); }
+};
+
+/// The bar, stretched over `hudCanvasRoot` (the battle HUD's canvas); once per battle scene.
+SkillButtonBar& CreateSkillButtonBar(engine::GameObject& hudCanvasRoot);
+
+/// Makes the hero's skill button under its stand position and sets `hero.skillBtn`;
+/// call right after the hero is created, before it appears. Without a bar the
+/// hero gets no button (logged once) and its skill cannot be cast.
+SkillButton* AttachSkillButton(HeroController& hero, int slot);
+
+}  // namespace Tavrin::GamePlay

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/ui/ScreenLinks.h"
+#include "game/ui/TabType.h"
+#include "game/ui/screens/PanelBase.h"
+
+namespace Tavrin::Game {
+class Tabbar;
+}
+
+namespace Tavrin::UI::Lobby {
+
+class StatusBar;
+
+/// The lobby scene's screen manager: the other lobby screens ask it to switch
+/// tabs, open the shop or the settings, or start a battle.
+class LobbyUIManager : public engine::Component, public ILobbyScreens {
+ public:
+  /// The manager of the open lobby, or nullptr.
+  static LobbyUIManager* Instance();
+
+  engine::Ref<Game::Tabbar> _tabbarBar;
+  engine::Ref<StatusBar> _statusBar;
+  engine::Ref<PanelBase> fightTab, heroesTab, shopTab, upgradeTab, eventsTab;
+  engine::Ref<PanelBase> panelSetting;  // the settings screen, when there is one
+
+  void ShowTab(Game::TabType type) override;
+  /// The squad tab first; the hero to add follows half a second later ("SQUAD_ADD_HERO").
+  void ShowSquadTab(int heroId);
+  void ShowShop();
+  void ShowSettings();
+  void GoGameplay();
+  void SetHome() { SetTopBarStatus(true, true, true, true, false, false); }
+  void SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll);
+  void ShowDebug();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Tavrin::UI::Lobby

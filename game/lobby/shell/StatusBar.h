@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/messages/Messenger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Tavrin::UI::Lobby {
+
+/// The lobby's top bar: gem, coin, key and weapon-scroll counters and the
+/// settings button. Counters follow the currency messages while the bar is
+/// enabled; a message carrying the old amount makes the counter count to the
+/// new one, and the currency's icon gives a little punch.
+class StatusBar : public engine::Component {
+ public:
+  /// The bar of the open lobby, or nullptr.
+  static StatusBar* Instance();
+
+  engine::Ref<engine::GameObject> btnSetting;
+  engine::Ref<engine::GameObject> statusEnerge;
+  engine::Ref<engine::ui::Label> txtEnergy;
+  engine::Ref<engine::GameObject> statusGem;
+  engine::Ref<engine::ui::Label> txtGem;
+  engine::Ref<engine::ui::Image> _imgGem;
+  engine::Ref<engine::GameObject> statusGold;
+  engine::Ref<engine::ui::Label> txtGold;
+  engine::Ref<engine::ui::Image> _imgGold;
+  engine::Ref<engine::GameObject> statusKeys;
+  engine::Ref<engine::ui::Label> txtBKey, txtSKey, txtGKey, txtEpicKey;
+  engine::Ref<engine::GameObject> statusScroll;
+  engine::Ref<engine::ui::Label> _txtScroll;
+
+  void UpdateAllValues();
+  void UpdateGem(const engine::Message& message);
+  void UpdateCoin(const engine::Message& message);
+  void UpdateTreasureValues(const engine::Message& message);
+  void UpdateTreasureValues();
+  void UpdateWeaponScrollValue(const engine::Message& message);
+  /// Shows or hides the counters; the energy flag is ignored (the counter keeps its scene state).
+  void SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll);
+  void ShowGem(bool show);
+  void ShowGold(bool show);
+  void ShowSettingButton(bool show);
+  void ShowEnerge(bool /*show*/) {}
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  /// Counts the label from the message's amount (or sets it) and punches the icon.
+  static void ShowCurrency(const engine::Message& message, engine::ui::Label* label, engine::ui::Image* icon,
+                           int current);
+};
+
+}  // namespace Tavrin::UI::Lobby

@@ -1,0 +1,190 @@
+#include "game/scenes/GamePlayLayout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/render/SpriteMap.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavrin::Scenes {
+namespace {
+
+using Json = nlohmann::json;
+
+// Each reader keeps the default when the member is absent; a member of the wrong kind throws,
+// and Parse reports it with the member's name.
+void Read(const Json& j, const char* key, float& out) {
+  if (j.contains(key)) out = j.at(key).get<float>();
+}
+
+void Read(const Json& j, const char* key, int& out) {
+  if (j.contains(key)) out = j.at(key).get<int>();
+}
+
+engine::Vec2 ToVec2(const Json& j) {
+  if (!j.is_array() || j.size() != 2) throw std::invalid_argument("expected [x, y]");
+  return {j[0].get<float>(), j[1].get<float>()};
+}
+
+void Read(const Json& j, const char* key, engine::Vec2& out) {
+  if (j.contains(key)) out = ToVec2(j.at(key));
+}
+
+void Read(const Json& j, const char* key, std::vector<float>& out) {
+  if (j.contains(key)) out = j.at(key).get<std::vector<float>>();
+}
+
+void Read(const Json& j, const char* key, std::vector<engine::Vec2>& out) {
+  if (!j.contains(key)) return;
+  out.clear();
+  for (const Json& item : j.at(key)) out.push_back(ToVec2(item));
+}
+
+engine::Color ToColor(const Json& j) {
+  const auto text = j.get<std::string>();
+  const auto color = engine::ParseHexColor(text);
+  if (!color) throw std::invalid_argument("\"" + text + "\" is not a colour (#RRGGBB)");
+  return *color;
+}
+
+void Read(const Json& j, const char* key, engine::Color& out) {
+  if (j.contains(key)) out = ToColor(j.at(key));
+}
+
+void Read(const Json& j, const char* key, HudPlace& out) {
+  if (!j.contains(key)) return;
+  const Json& place = j.at(key);
+  Read(place, "anchor", out.anchor);
+  Read(place, "position", out.position);
+  Read(place, "size", out.size);
+}
+
+FieldTheme ToTheme(const Json& j) {
+  FieldTheme t;
+  Read(j, "groundTop", t.groundTop);
+  Read(j, "groundBottom", t.groundBottom);
+  Read(j, "path", t.path);
+  Read(j, "pathEdge", t.pathEdge);
+  Read(j, "grass", t.grass);
+  Read(j, "treeCrown", t.treeCrown);
+  Read(j, "treeShade", t.treeShade);
+  Read(j, "trunk", t.trunk);
+  Read(j, "rock", t.rock);
+  if (j.contains("flowers")) {
+    t.flowers.clear();
+    for (const Json& c : j.at("flowers")) t.flowers.push_back(ToColor(c));
+  }
+  return t;
+}
+
+Decoration::Kind ToKind(const std::string& name) {
+  static constexpr std::pair<std::string_view, Decoration::Kind> kKinds[] = {
+      {"tree", Decoration::Kind::Tree},       {"bush", Decoration::Kind::Bush},   {"rock", Decoration::Kind::Rock},
+      {"flowers", Decoration::Kind::Flowers}, {"grass", Decoration::Kind::Grass},
+  };
+  for (const auto& [text, kind] : kKinds)
+    if (text == name) return kind;
+  throw std::invalid_argument("\"" + name + "\" is not a decoration (tree, bush, rock, flowers, grass)");
+}
+
+void ReadAll(const Json& j, GamePlayLayout& l) {
+  if (j.contains("camera")) Read(j.at("camera"), "orthographicSize", l.orthographicSize);
+  if (j.contains("field")) {
+    const Json& field = j.at("field");
+    Read(field, "horizonY", l.horizonY);
+    Read(field, "pathWidth", l.pathWidth);
+    Read(field, "pathSway", l.pathSway);
+    Read(field, "destroyMargin", l.destroyMargin);
+    Read(field, "tapAttack", l.tapAttack);
+  }
+  if (j.contains("layers")) {
+    const Json& layers = j.at("layers");
+    Read(layers, "BaseWall", l.baseWallLayer);
+    Read(layers, "Hero", l.heroLayer);
+    Read(layers, "Enemy", l.enemyLayer);
+    Read(layers, "Projectile", l.projectileLayer);
+    Read(layers, "DestroyArea", l.destroyAreaLayer);
+  }
+  if (j.contains("spawnGrid")) {
+    const Json& grid = j.at("spawnGrid");
+    Read(grid, "columns", l.spawnColumns);
+    Read(grid, "rows", l.spawnRows);
+    Read(grid, "jitterX", l.jitterX);
+    Read(grid, "jitterY", l.jitterY);
+  }
+  if (j.contains("wall")) {
+    const Json& wall = j.at("wall");
+    Read(wall, "size", l.wallSize);
+    Read(wall, "heroStands", l.heroStands);
+  }
+  if (j.contains("hud")) {
+    const Json& hud = j.at("hud");
+    Read(hud, "coin", l.coin);
+    Read(hud, "gem", l.gem);
+    Read(hud, "pause", l.pause);
+    Read(hud, "waveClock", l.waveClock);
+    Read(hud, "waveCaption", l.waveCaption);
+    Read(hud, "title", l.title);
+    Read(hud, "waveBanner", l.waveBanner);
+    Read(hud, "bossWarning", l.bossWarning);
+    Read(hud, "bossBar", l.bossBar);
+    Read(hud, "wallBar", l.wallBar);
+  }
+  if (j.contains("themes")) {
+    l.themes.clear();
+    for (const Json& theme : j.at("themes")) l.themes.push_back(ToTheme(theme));
+    if (l.themes.empty()) l.themes.push_back(FieldTheme{});
+  }
+  if (j.contains("decorations")) {
+    l.decorations.clear();
+    for (const Json& d : j.at("decorations")) {
+      Decoration decoration;
+      decoration.kind = ToKind(d.at("kind").get<std::string>());
+      decoration.position = ToVec2(d.at("at"));
+      Read(d, "size", decoration.size);
+      l.decorations.push_back(decoration);
+    }
+  }
+}
+
+}  // namespace
+
+const FieldTheme& GamePlayLayout::ThemeOf(int chapter) const {
+  const int count = static_cast<int>(themes.size());
+  const int index = ((std::max(chapter, 1) - 1) % count + count) % count;
+  return themes[static_cast<std::size_t>(index)];
+}
+
+GamePlayLayout GamePlayLayout::Parse(std::string_view json, std::string_view source) {
+  GamePlayLayout layout;
+  try {
+    const Json j = Json::parse(json);
+    if (!j.is_object()) throw std::invalid_argument("the layout is not a JSON object");
+    ReadAll(j, layout);
+  } catch (const std::exception& e) {
+    engine::Log::Error("{0}: {1}; the battle uses its built-in layout", source, e.what());
+    return GamePlayLayout{};
+  }
+  if (layout.spawnRows.empty() || layout.spawnColumns.empty() || layout.heroStands.empty() ||
+      layout.orthographicSize <= 0) {
+    engine::Log::Error("{0}: the spawn grid, the hero stands and the camera size must not be empty; the battle uses "
+                       "its built-in layout",
+                       source);
+    return GamePlayLayout{};
+  }
+  return layout;
+}
+
+GamePlayLayout GamePlayLayout::Load(const engine::Resources& resources) {
+  constexpr std::string_view kPath = "Layout/GamePlay";
+  const auto text = resources.LoadText(kPath);
+  if (!text) {
+    engine::Log::Error("{0} is missing; the battle uses its built-in layout", kPath);
+    return GamePlayLayout{};
+  }
+  return Parse(*text, kPath);
+}
+
+}  // namespace Tavrin::Scenes

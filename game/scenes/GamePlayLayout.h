@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
+#include "game/battle/view/BattlefieldBackdrop.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace Tavrin::Scenes {
+
+using GamePlay::Decoration;
+using GamePlay::FieldTheme;
+
+/// A HUD element: the point of the canvas it hangs from (0..1 each way, also its
+/// pivot), its offset from that point and its size, in reference-canvas pixels.
+struct HudPlace {
+  engine::Vec2 anchor{0.5f, 0.5f};
+  engine::Vec2 position{};
+  engine::Vec2 size{100, 100};
+};
+
+/// Where everything of the "GamePlay" scene goes: Resources/Layout/GamePlay.json.
+struct GamePlayLayout {
+  // Camera and field.
+  float orthographicSize = 8;
+  float horizonY = 6.2f;  // where the forest line meets the sky
+  float pathWidth = 2.2f;
+  float pathSway = 0.7f;  // sideways swing of the path, world units
+
+  // Physics layers.
+  int baseWallLayer = 8, heroLayer = 9, enemyLayer = 10, projectileLayer = 11, destroyAreaLayer = 12;
+
+  // Enemies: the spawn grid (rows from the top) and the jitter around each cell.
+  std::vector<float> spawnColumns{-3.2f, -1.6f, 0, 1.6f, 3.2f};
+  std::vector<float> spawnRows{9.2f, 8.8f, 8.4f, 8.0f, 7.6f};
+  engine::Vec2 jitterX{-0.3f, 0.3f};
+  engine::Vec2 jitterY{-0.15f, 0.15f};
+
+  // The wall (its pivot is its bottom edge) and the squad's stand positions on it.
+  engine::Vec2 wallSize{9.6f, 2.6f};
+  std::vector<engine::Vec2> heroStands{{-3.1f, 2.7f}, {-1.15f, 2.7f}, {1.15f, 2.7f}, {3.1f, 2.7f}};
+  engine::Vec2 tapAttack{0, -1};
+  float destroyMargin = 1.5f;  // how far outside the view the field's edges lie
+
+  // HUD.
+  HudPlace coin{{0, 1}, {40, -40}, {260, 84}};
+  HudPlace gem{{1, 1}, {-168, -40}, {230, 84}};
+  HudPlace pause{{1, 1}, {-28, -28}, {112, 112}};
+  HudPlace waveClock{{0.5f, 1}, {0, -24}, {124, 124}};
+  HudPlace waveCaption{{0.5f, 1}, {0, -150}, {460, 60}};
+  HudPlace title{{0.5f, 0.5f}, {0, 260}, {880, 210}};
+  HudPlace waveBanner{{0.5f, 0.5f}, {0, 430}, {720, 140}};
+  HudPlace bossWarning{{0.5f, 0.5f}, {0, 120}, {780, 170}};
+  HudPlace bossBar{{0.5f, 1}, {0, -222}, {780, 58}};
+  HudPlace wallBar{{0.5f, 0}, {0, 18}, {800, 62}};
+
+  std::vector<FieldTheme> themes{FieldTheme{}};
+  std::vector<Decoration> decorations;
+
+  /// The theme of a chapter (1-based; chapters beyond the list wrap around).
+  const FieldTheme& ThemeOf(int chapter) const;
+
+  /// Reads the layout from its JSON text; values it leaves out keep the defaults above.
+  /// Text that does not parse gives the defaults, with the reason logged.
+  static GamePlayLayout Parse(std::string_view json, std::string_view source);
+  /// "Layout/GamePlay" from the resources; the defaults (logged) when missing.
+  static GamePlayLayout Load(const engine::Resources& resources);
+};
+
+}  // namespace Tavrin::Scenes

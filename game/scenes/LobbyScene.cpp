@@ -1,0 +1,76 @@
+#include "game/scenes/LobbyScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/data/DataManager.h"
+#include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/shell/LobbyUIManager.h"
+#include "game/lobby/shell/PanelHome.h"
+#include "game/lobby/shell/PanelStage.h"
+#include "game/lobby/shell/StatusBar.h"
+#include "game/lobby/shell/Tabbar.h"
+#include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/scenes/LobbySceneParts.h"
+#include "game/ui/look/CartoonLook.h"
+
+namespace Tavrin {
+
+namespace Look = UI::Look;
+using namespace LobbyScene;
+using Game::TabType;
+
+namespace {
+
+/// The events tab opens once the first chapter is won.
+bool EventsUnlocked() {
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  return dm && dm->userChapters.lastUnlockedChapter >= 2;
+}
+
+}  // namespace
+
+void BuildLobbyScene(engine::Scene&) {
+  // Wired while inactive, so every screen wakes with its parts in place.
+  engine::GameObject* canvas = engine::CreateGameObject("LobbyCanvas");
+  canvas->SetActive(false);
+  Look::SortedCanvas(*canvas, 0);
+  auto* lobby = canvas->AddComponent<UI::Lobby::LobbyUIManager>();
+
+  engine::ui::RectTransform* background = Look::Fill(*canvas, "Background");
+  Look::Panel(background->gameObject(), {{126, 208, 255, 255}, {236, 248, 255, 255}}, 0, 0, false)->raycastTarget =
+      false;
+
+  engine::ui::RectTransform* main = Look::Fill(*canvas, "Main");
+  main->SetAnchors({0, 0}, {1, 1});
+  main->sizeDelta = {0, -(STATUS_BAR_HEIGHT + TAB_BAR_HEIGHT)};
+  main->anchoredPosition = {0, (TAB_BAR_HEIGHT - STATUS_BAR_HEIGHT) * 0.5f};
+  engine::GameObject& space = main->gameObject();
+
+  UI::Lobby::PanelHome* home = BuildHome(space);
+  lobby->fightTab = home;
+  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
+  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "Heroes");
+  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "Squad");
+  lobby->eventsTab = BuildMissionTab(space);
+
+  lobby->_statusBar = BuildStatusBar(*canvas, *lobby);
+  Game::Tabbar* tabbar = BuildTabbar(*canvas, *lobby);
+  tabbar->fightTab = lobby->fightTab;
+  tabbar->shopTab = lobby->shopTab;
+  tabbar->heroesTab = lobby->heroesTab;
+  tabbar->upgradeTab = lobby->upgradeTab;
+  tabbar->eventsTab = lobby->eventsTab;
+  if (Game::TabbarButtonBase* events = tabbar->bottomButtons[static_cast<std::size_t>(TabType::EVENTS)].Get())
+    events->isLocked = !EventsUnlocked();
+  lobby->_tabbarBar = tabbar;
+
+  // Over both bars: the panels and the popup the home tab opens.
+  const SidePanels side = BuildSidePanels(*canvas);
+  home->_panelStage = UI::Lobby::PanelStage::Create(*canvas);
+  home->_chapterPopup = UI::Lobby::ChapterSelectionPopup::Create(*canvas);
+  home->_panelRanking = side.ranking;
+  home->_panelBattlePass = side.battlePass;
+  home->_panelPatrol = side.patrol;
+  canvas->SetActive(true);
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "game/lobby/placeholders/PagedPanel.h"
+#include "game/lobby/placeholders/PlaceholderPanels.h"
+#include "game/scenes/LobbySceneParts.h"
+#include "game/ui/controls/ButtonBase.h"
+#include "game/ui/look/CartoonLook.h"
+
+namespace Tavrin::LobbyScene {
+
+namespace Look = UI::Look;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::RectTransform;
+
+namespace {
+
+engine::ui::Image* Picture(GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const char* sprite) {
+  RectTransform* rt = Look::Node(parent, "Picture", anchor, position, size);
+  auto* image = rt->gameObject().AddComponent<engine::ui::Image>();
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+/// A big board with a title ribbon, filling its parent with a margin.
+GameObject& Board(GameObject& root, const char* title, Look::Palette ribbon) {
+  RectTransform* board = Look::Fill(root, "Board");
+  board->sizeDelta = {-60, -140};
+  board->anchoredPosition = {0, -40};
+  Look::Panel(board->gameObject(), Look::CREAM, 60, 9);
+  Look::Ribbon(board->gameObject(), {0, 40}, 700, title, ribbon);
+  return board->gameObject();
+}
+
+/// A line of the placeholder lists: an icon, a text and a grey "soon" tag.
+void Row(GameObject& page, int index, const char* sprite, const std::string& text) {
+  RectTransform* row = Look::Node(page, fmt::format("Row{0}", index), {0.5f, 1},
+                                  {0, -90.0f - 170.0f * static_cast<float>(index)}, {720, 150});
+  Look::Panel(row->gameObject(), Look::SKY, 36, 5, false)->raycastTarget = false;
+  Picture(row->gameObject(), {0, 0.5f}, {80, 0}, {100, 100}, sprite);
+  RectTransform* label = Look::Node(row->gameObject(), "Text", {0.5f, 0.5f}, {-10, 0}, {400, 100});
+  engine::ui::Label* line = Look::Text(label->gameObject(), "Text", text, 38, Look::INK, false);
+  line->horizontalAlign = engine::ui::HorizontalAlign::Left;
+  RectTransform* tag = Look::Node(row->gameObject(), "Tag", {1, 0.5f}, {-95, 0}, {150, 80});
+  Look::Panel(tag->gameObject(), Look::GREY, 40, 5, false)->raycastTarget = false;
+  Look::Text(tag->gameObject(), "Text", "Soon", 34, Color::White(), true);
+}
+
+/// Page tabs down the left side with a focus marker, pages to their right.
+void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::array<const char*, 3>& names,
+                const std::array<const char*, 3>& icons, bool withIcons) {
+  RectTransform* tabs = Look::Node(board, "Tabs", {0, 0.5f}, {120, 180}, {200, 900});
+  RectTransform* focus = Look::Node(tabs->gameObject(), "Focus", {0.5f, 1}, {0, -120}, {200, 200});
+  Look::Panel(focus->gameObject(), Look::ORANGE, 40, 6, false)->raycastTarget = false;
+  panel.focus = focus;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const float y = -120.0f - 240.0f * static_cast<float>(i);
+    RectTransform* tab = Look::Node(tabs->gameObject(), names[i], {0.5f, 1}, {0, y}, {200, 200});
+    tab->gameObject().AddComponent<engine::ui::Image>()->color = Color::Clear();
+    auto* button = tab->gameObject().AddComponent<UI::ButtonBase>();
+    const int index = static_cast<int>(i);
+    UI::Lobby::PagedPanel* owner = &panel;
+    button->onClick.AddListener([owner, index] { owner->Click_Tap(index); });
+    RectTransform* caption = Look::Node(tab->gameObject(), "Caption", {0.5f, 0}, {0, 36}, {200, 50});
+    panel.textTap.emplace_back(Look::Text(caption->gameObject(), "Text", names[i], 34, panel.colorDefault, true));
+    panel.menuTransform.emplace_back(tab);
+    if (withIcons) {
+      auto* mission = static_cast<UI::Lobby::PanelMission*>(&panel);
+      mission->iconTap.emplace_back(Picture(tab->gameObject(), {0.5f, 0.5f}, {0, 22}, {110, 110}, icons[i]));
+      mission->spriteDefault.emplace_back(icons[i]);
+      mission->spriteActive.emplace_back(icons[i]);
+    }
+    RectTransform* page = Look::Node(board, fmt::format("Page{0}", i), {1, 0.5f}, {-390, 180}, {740, 960});
+    for (int r = 0; r < 4; ++r)
+      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", names[i], r + 1));
+    page->gameObject().SetActive(i == 0);
+    panel.scrollRect.emplace_back(&page->gameObject());
+  }
+}
+
+/// A full-screen side panel with a close button, hidden.
+template <class T>
+T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Palette ribbon, GameObject** board) {
+  RectTransform* root = Look::Fill(canvas, name);
+  Look::Dim(root->gameObject());
+  auto* panel = root->gameObject().AddComponent<T>();
+  *board = &Board(root->gameObject(), title, ribbon);
+  UI::ButtonBase* close = Look::Button(**board, "Close", {1, 1}, {-20, 20}, {110, 110}, "X", Look::RED);
+  close->onClick.AddListener([panel] { panel->Close(); });
+  root->gameObject().SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+UI::PanelBase* BuildComingSoonTab(GameObject& main, const char* name, const char* icon, const char* caption) {
+  RectTransform* root = Look::Fill(main, name);
+  auto* panel = root->gameObject().AddComponent<UI::PanelBase>();
+  GameObject& board = Board(root->gameObject(), caption, Look::BLUE);
+  Picture(board, {0.5f, 0.5f}, {0, 140}, {420, 420}, icon);
+  RectTransform* text = Look::Node(board, "Soon", {0.5f, 0.5f}, {0, -200}, {700, 140});
+  Look::Panel(text->gameObject(), Look::PURPLE, 70, 7)->raycastTarget = false;
+  Look::Text(text->gameObject(), "Text", "Coming soon!", 64, Color::White(), true);
+  root->gameObject().SetActive(false);
+  return panel;
+}
+
+UI::PanelBase* BuildMissionTab(GameObject& main) {
+  RectTransform* root = Look::Fill(main, "PanelMission");
+  auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelMission>();
+  GameObject& board = Board(root->gameObject(), "Missions", Look::GREEN);
+  BuildPages(*panel, board, {"Daily", "Weekly", "Goals"}, {"daily", "quest", "ui_trophy"}, true);
+  root->gameObject().SetActive(false);
+  return panel;
+}
+
+SidePanels BuildSidePanels(GameObject& canvas) {
+  SidePanels side;
+  GameObject* board = nullptr;
+  auto* ranking = SidePanel<UI::Lobby::PanelRanking>(canvas, "PanelRanking", "Ranking", Look::ORANGE, &board);
+  BuildPages(*ranking, *board, {"World", "Friends", "Local"}, {"ui_trophy", "Hero01", "map"}, false);
+  side.ranking = ranking;
+
+  side.battlePass = SidePanel<UI::Lobby::PanelBattlePass>(canvas, "PanelBattlePass", "Battle Pass", Look::RED, &board);
+  Picture(*board, {0.5f, 0.5f}, {0, 150}, {360, 360}, "crown");
+  for (int r = 0; r < 3; ++r) Row(*board, r + 4, "gift", fmt::format("Season reward {0}", r + 1));
+
+  auto* patrol = SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "Patrol", Look::GREEN, &board);
+  Picture(*board, {0.5f, 1}, {0, -300}, {300, 300}, "money_bag");
+  RectTransform* time = Look::Node(*board, "Time", {0.5f, 1}, {0, -520}, {700, 80});
+  patrol->_txtPatrolTime = Look::Text(time->gameObject(), "Text", "Patrol time 00:00", 48, Look::INK, false);
+  RectTransform* gold = Look::Node(*board, "Gold", {0.5f, 1}, {0, -620}, {700, 80});
+  patrol->_txtEarningGoldPerSecond = Look::Text(gold->gameObject(), "Text", "<sprite name=coin> 0 / min", 44, Look::INK, false);
+  RectTransform* exp = Look::Node(*board, "Exp", {0.5f, 1}, {0, -710}, {700, 80});
+  patrol->_txtEarningEXPPerSecond = Look::Text(exp->gameObject(), "Text", "<sprite name=exp> 0 / min", 44, Look::INK, false);
+  patrol->_btnCollect = Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, "Collect", Look::GREEN);
+  patrol->_btnX2Collect = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
+  patrol->_btnCollect->interactable = false;
+  patrol->_btnX2Collect->interactable = false;
+  side.patrol = patrol;
+  return side;
+}
+
+}  // namespace Tavrin::LobbyScene

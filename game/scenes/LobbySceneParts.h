@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "game/ui/screens/PanelBase.h"
+
+// The pieces the lobby scene is assembled from, one file each.
+
+namespace Tavrin::UI::Lobby {
+class ChapterSelectionPopup;
+class LobbyUIManager;
+class PanelHome;
+class PanelStage;
+class StatusBar;
+}  // namespace Tavrin::UI::Lobby
+
+namespace Tavrin::Game {
+class Tabbar;
+}
+
+namespace Tavrin::LobbyScene {
+
+inline constexpr float STATUS_BAR_HEIGHT = 170;
+inline constexpr float TAB_BAR_HEIGHT = 230;
+
+/// The top bar with the settings button and the currency counters.
+UI::Lobby::StatusBar* BuildStatusBar(engine::GameObject& canvas, UI::Lobby::LobbyUIManager& lobby);
+/// The bottom bar of five tabs; the tab screens are wired in afterwards.
+Game::Tabbar* BuildTabbar(engine::GameObject& canvas, UI::Lobby::LobbyUIManager& lobby);
+/// The home tab under `main` (the space between the two bars).
+UI::Lobby::PanelHome* BuildHome(engine::GameObject& main);
+
+/// A tab screen whose feature comes later: its picture, its name and "coming soon".
+UI::PanelBase* BuildComingSoonTab(engine::GameObject& main, const char* name, const char* icon, const char* caption);
+/// The events tab: missions with three pages.
+UI::PanelBase* BuildMissionTab(engine::GameObject& main);
+/// The side panels the home buttons open (ranking, battle pass, patrol), hidden.
+struct SidePanels {
+  UI::PanelBase* ranking = nullptr;
+  UI::PanelBase* battlePass = nullptr;
+  UI::PanelBase* patrol = nullptr;
+};
+SidePanels BuildSidePanels(engine::GameObject& canvas);
+
+}  // namespace Tavrin::LobbyScene

@@ -1,0 +1,30 @@
+// Once its pools are warm, a frame of a busy battle allocates nothing.
+#include <gtest/gtest.h>
+
+#include "tests/game/battle/BusyBattle.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace battletest {
+namespace {
+
+TEST(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
+  // Enemies that die under the squad's fire (bursts, numbers, coins) and come back at the top.
+  BusyBattle battle(150, 0, 80);
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      battle.Frame();
+      battle.TopUp();
+    }
+  };
+  play(60 * 10);
+  // A storm of deaths warms what only grows at a new peak (the routine frames of dying enemies).
+  for (int i = 0; i < 40; ++i) battle.manager->spawnedEnemies[static_cast<std::size_t>(i)]->unitHealth->TakeHit({false, 100000});
+  play(60 * 40);
+  ASSERT_GT(battle.manager->stats.enemiesKilled, 50);
+  testsupport::AllocationCounter counter;
+  play(60 * 10);
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+}  // namespace
+}  // namespace battletest

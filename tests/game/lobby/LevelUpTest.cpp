@@ -1,0 +1,84 @@
+#include "engine/core/Engine.h"
+#include "game/data/DataHooks.h"
+#include "game/lobby/level/LevelUpPanel.h"
+#include "game/lobby/level/UserLevelBar.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/screens/RewardCell.h"
+#include "tests/game/lobby/LobbyFixture.h"
+
+using namespace lobbytest;
+using Tavrin::Data::RewardItem;
+using Tavrin::Data::RewardType;
+using Tavrin::UI::Lobby::LevelUpPanel;
+
+TEST(LevelUpRewardCells, EachKindHasItsCellAndKeysShareOne) {
+  const std::vector<std::pair<RewardType, int>> cases = {
+      {RewardType::GEM, 0},      {RewardType::COIN, 1},        {RewardType::EXP, 2},
+      {RewardType::GOLD_KEY, 3}, {RewardType::EPIC_KEY, 3},    {RewardType::HERO, 4},
+      {RewardType::SPIN_TICKET, 5}, {RewardType::WEAPON, 6},   {RewardType::WEAPON_SCROLL, 7},
+      {RewardType::BRONZE_KEY, -1}, {RewardType::GOLDEN_CHEST, -1}, {RewardType::HERO_SHARD, -1},
+  };
+  for (auto [type, cell] : cases) EXPECT_EQ(LevelUpPanel::RewardCellIndex(type), cell) << static_cast<int>(type);
+}
+
+TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceForTheLevelReached) {
+  OpenLobby();
+  int opened = 0;
+  auto show = Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel;
+  Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel = [&](const Tavrin::Data::UserEXPData& row) {
+    ++opened;
+    show(row);
+  };
+  const auto& table = *Data()->expBaseData;
+  const int level3 = table.GetDataByLevel(3).exp;
+  const int gemsBefore = Data()->GetGem();
+  const int coinsBefore = Data()->GetCoin();
+  Data()->AddEXP(level3 - Data()->userBasicData.totalEXP + 1, 0.5f, true);
+  EXPECT_EQ(Data()->userBasicData.curLevel, 3);
+  app.RunSeconds(2.5);
+  Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel = show;
+
+  EXPECT_EQ(opened, 1);
+  auto* panel = static_cast<LevelUpPanel*>(Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(engine::FindObjectsOfType<LevelUpPanel>(true).size(), 1u);
+  EXPECT_EQ(panel->_txtLevel->text, "3");
+  EXPECT_TRUE(panel->_txtLevel->enabled());
+  EXPECT_EQ(panel->_txtBowCurlevel->text, "2");
+  EXPECT_EQ(panel->_txtBowNewlevel->text, "3");
+  EXPECT_TRUE(panel->_btnContinue->gameObject().activeSelf());
+
+  // Level 3's rewards, granted once: the base gems and the row's coins.
+  int gems = 0, coins = 0;
+  for (const RewardItem& r : table.GetRewards(table.GetDataByLevel(3))) {
+    if (r.type == RewardType::GEM) gems += r.value;
+    if (r.type == RewardType::COIN) coins += r.value;
+  }
+  EXPECT_EQ(Data()->GetGem(), gemsBefore + gems);
+  EXPECT_EQ(Data()->GetCoin(), coinsBefore + coins);
+  EXPECT_EQ(panel->GetRewardCell(RewardType::COIN)->_txtValue->text, std::to_string(coins));
+  EXPECT_EQ(Home()._levelBar->_txtLevel->text, "3");
+
+  TapOn(*panel->_btnContinue);
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+TEST_F(LobbyTest, ALevelWithoutRewardsStillShowsContinueAfterTheBadge) {
+  OpenLobby();
+  Tavrin::Data::UserEXPData bare;
+  bare.level = 7;
+  const Tavrin::Data::UserEXP noRewards;  // not even the rewards of every level-up
+  const Tavrin::Data::UserEXP* shipped = Data()->expBaseData;
+  Data()->expBaseData = &noRewards;
+  Tavrin::UI::UIManager::Instance()->ShowLevelUpPanel(bare);
+  Data()->expBaseData = shipped;
+  auto* panel = static_cast<LevelUpPanel*>(Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get());
+  ASSERT_NE(panel, nullptr);
+  app.RunSeconds(1.2);
+  EXPECT_FALSE(panel->_btnContinue->gameObject().activeSelf());
+  app.RunSeconds(0.15);
+  EXPECT_TRUE(panel->_btnContinue->gameObject().activeSelf());
+  EXPECT_TRUE(panel->_trsRewardList->activeSelf());
+  for (const auto& cell : panel->_rewardCells) EXPECT_FALSE(cell->gameObject().activeSelf());
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/messages/Messenger.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameState.h"
+#include "game/battle/GameplayManager.h"
+#include "game/battle/endscreens/ResultPanel.h"
+#include "game/data/DataManager.h"
+#include "game/lobby/chapters/LevelCell.h"
+#include "game/lobby/level/LevelUpPanel.h"
+#include "game/lobby/shell/LobbyUIManager.h"
+#include "game/lobby/shell/PanelHome.h"
+#include "game/lobby/shell/StatusBar.h"
+#include "game/lobby/shell/Tabbar.h"
+#include "game/scenes/GameStart.h"
+#include "game/services/startup/SplashManager.h"
+#include "game/ui/GameEvents.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Tavrin::GamePlay::DataManager;
+using Tavrin::Services::SplashManager;
+using Tavrin::UI::GameEvents;
+using Tavrin::UI::Lobby::LobbyUIManager;
+using Tavrin::UI::Lobby::PanelHome;
+
+/// The start-up messages in the order they were sent.
+class StartLog {
+ public:
+  StartLog() {
+    for (std::string_view name : NAMES) engine::Messenger::Get().AddListener(name, this, &StartLog::On);
+  }
+  ~StartLog() {
+    for (std::string_view name : NAMES) engine::Messenger::Get().RemoveListener(name, this, &StartLog::On);
+  }
+  StartLog(const StartLog&) = delete;
+  StartLog& operator=(const StartLog&) = delete;
+  void On(const engine::Message& m) {
+    const DataManager* dm = DataManager::Instance();
+    sent.push_back(std::string(m.name) + (dm && dm->isLoadedData ? " (loaded)" : ""));
+  }
+  std::vector<std::string> sent;
+
+ private:
+  static constexpr std::string_view NAMES[] = {GameEvents::REMOTE_CONFIG_UPDATED, GameEvents::GET_DATA_AT_STARTING_DONE};
+};
+
+/// The whole game from a fresh data folder and no network, driven by taps.
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    engine::SaveStore::SetDataFolder(folder.path());
+    Tavrin::RegisterScenesAndStart(app.engine());
+  }
+  ~StartupTest() override { engine::SaveStore::CloseShared(); }
+
+  SplashManager& Splash() { return *engine::FindObjectOfType<SplashManager>(); }
+  bool PromptShown() {
+    const auto* prompt = Splash().buttonStart.Get();
+    return prompt && prompt->gameObject().activeInHierarchy() && Splash().btnFullScreen->gameObject().activeSelf();
+  }
+  bool InLobby() {
+    return LobbyUIManager::Instance() && !Tavrin::UI::UIManager::Instance()->isLoadingScene;
+  }
+  PanelHome& Home() { return static_cast<PanelHome&>(*LobbyUIManager::Instance()->fightTab); }
+  int VisibleCells() {
+    int n = 0;
+    for (engine::GameObject* cell : Home()._levelScrollViewContent->gameObject().children()) n += cell->activeSelf();
+    return n;
+  }
+  void Tap(const engine::GameObject& object) {
+    app.Tap(object.GetComponent<engine::ui::RectTransform>()->CanvasRect().Center());
+  }
+
+  testsupport::TempFolder folder;
+  engine::LogCapture log;
+  engine::HeadlessApp app;
+  StartLog messages;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, WithNoNetworkTheStartLoadsTheDataAndShowsThePromptAtFourAndAHalfSeconds) {
+  app.RunFrames(1);
+  const double started = app.engine().time().time;
+  ASSERT_TRUE(app.RunUntil([&] { return PromptShown(); }, 60 * 10));
+  EXPECT_NEAR(app.engine().time().time - started, 4.5, 3 * app.frameStep());
+
+  // The configuration first (the cached one: the fetch failed), then the data, then its answer.
+  EXPECT_EQ(messages.sent, (std::vector<std::string>{std::string(GameEvents::REMOTE_CONFIG_UPDATED),
+                                                      std::string(GameEvents::GET_DATA_AT_STARTING_DONE) + " (loaded)"}));
+  EXPECT_TRUE(Splash()._isDataLoaded);
+  EXPECT_GE(DataManager::Instance()->chapters.size(), 1u);
+  EXPECT_TRUE(log.Contains("Fetch failed for unknown reason"));
+  EXPECT_TRUE(log.Contains("Time: "));
+  EXPECT_FALSE(Splash().loading->activeSelf());
+}
+
+TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAndTheCoins) {
+  ASSERT_TRUE(app.RunUntil([&] { return PromptShown(); }, 60 * 10));
+  int lobbies = 0;
+  app.engine().scenes().sceneLoaded.push_back([&](engine::Scene& s) { lobbies += s.name() == "Lobby"; });
+  Tap(Splash().btnFullScreen->gameObject());
+  Tap(Splash().btnFullScreen->gameObject());  // a second tap starts nothing more
+  ASSERT_TRUE(app.RunUntil([&] { return InLobby(); }, 60 * 10));
+  app.RunFrames(30);
+  EXPECT_EQ(lobbies, 1);
+  EXPECT_EQ(LobbyUIManager::Instance()->_tabbarBar->curIndex, 2);
+  EXPECT_EQ(Home()._txtChapterName->text, "1." + DataManager::Instance()->chapters.front().basic.chapName);
+  ASSERT_EQ(VisibleCells(), 1);
+
+  // Play level 1 and let the bow win it.
+  const int coinsBefore = DataManager::Instance()->GetCoin();
+  Tap(Home()._chapterLevelcells[0]->_btnOK->gameObject());
+  ASSERT_TRUE(app.RunUntil([] { return Tavrin::GamePlay::GameplayManager::Current() != nullptr; }, 60 * 10));
+  app.SetFrameStep(1.0f / 30.0f);
+  ASSERT_TRUE(app.RunUntil(
+      [] {
+        auto* battle = Tavrin::GamePlay::GameplayManager::Current();
+        return battle && battle->State == Tavrin::GamePlay::GameState::SHOWING_RESULT_SUCCESS;
+      },
+      30 * 300))
+      << "level 1 was not won in five minutes of play";
+  app.RunSeconds(3);
+  // The win's EXP reaches level 2: the level-up panel comes over the result first.
+  auto* levelUp = Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get();
+  ASSERT_NE(levelUp, nullptr);
+  ASSERT_TRUE(levelUp->gameObject().activeSelf());
+  Tap(static_cast<Tavrin::UI::Lobby::LevelUpPanel*>(levelUp)->_btnContinue->gameObject());
+  app.RunSeconds(1);
+  EXPECT_FALSE(levelUp->gameObject().activeSelf());
+  EXPECT_EQ(DataManager::Instance()->userBasicData.curLevel, 2);
+  auto* result = engine::FindObjectOfType<Tavrin::GamePlay::ResultPanel>();
+  ASSERT_NE(result, nullptr);
+  Tap(result->_btnHome->gameObject());
+  ASSERT_TRUE(app.RunUntil([&] { return InLobby(); }, 30 * 10));
+  app.RunFrames(2);
+  const int coinsAfter = DataManager::Instance()->GetCoin();
+  EXPECT_GT(coinsAfter, coinsBefore);
+  EXPECT_EQ(VisibleCells(), 2);
+  app.RunSeconds(1);
+  EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Instance()->txtGold->text, std::to_string(coinsAfter));
+}
