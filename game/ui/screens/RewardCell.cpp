@@ -43,7 +43,9 @@ void RewardCell::SetData(const Data::RewardItem& item, float multiple, bool save
   isNull = false;
   if (item.type != RewardType::COIN && item.type != RewardType::GEM && item.type != RewardType::EXP) multiple = 1;
   if (engine::ui::Label* value = _txtValue.Get()) {
-    value->text = std::to_string(static_cast<int>(multiple * static_cast<float>(item.value)));
+    // A hero or a weapon reward carries the item's id in its value: that is no amount to show.
+    const bool valueIsAnId = item.type == RewardType::HERO || item.type == RewardType::WEAPON;
+    value->text = valueIsAnId ? "x1" : std::to_string(static_cast<int>(multiple * static_cast<float>(item.value)));
     value->SetEnabled(true);
   }
   if (engine::ui::Image* icon = _imgIcon.Get()) {

@@ -44,6 +44,7 @@ TEST(RewardCell, OnlyCoinsGemsAndExpAreMultiplied) {
       {RewardType::COIN, 25, "50", 50, 0},
       {RewardType::SPIN_TICKET, 3, "3", 0, 3},
       {RewardType::GOLD_KEY, 1, "1", 0, 0},
+      {RewardType::HERO, 3, "x1", 0, 0},  // the value is the hero's id, not an amount
   };
   RewardWorld w;
   UI::RewardCell* cell = UI::RewardCell::Create(w.ui->gameObject());
