@@ -26,6 +26,12 @@ struct Note {
   float duty = 0.5f;        // square waves: the share of each cycle spent high
 };
 
+/// A note from its parts, in the order scores are written.
+inline Note Tone(float start, float length, float hz, Wave wave, float volume, Envelope envelope, float endHz = 0,
+                 float duty = 0.5f) {
+  return Note{start, length, hz, endHz, wave, volume, envelope, duty};
+}
+
 /// A short piece: notes laid on a timeline of `length` seconds. In a loop,
 /// whatever sounds past the end wraps round to the start, so it repeats
 /// without a seam.

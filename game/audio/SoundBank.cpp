@@ -10,26 +10,13 @@ using engine::synth::Envelope;
 using engine::synth::MidiToHz;
 using engine::synth::Note;
 using engine::synth::Score;
+using engine::synth::Tone;
 using engine::synth::Wave;
 
 constexpr Envelope kPerc{0.0005f, 0.03f, 0.0f, 0.01f};   // a tick that dies on its own
 constexpr Envelope kBlip{0.001f, 0.02f, 0.6f, 0.02f};    // a short chip-tune note
 constexpr Envelope kPluck{0.002f, 0.08f, 0.35f, 0.06f};  // a note that rings out
 constexpr Envelope kSoft{0.02f, 0.1f, 0.8f, 0.12f};      // gentle, for the lobby
-
-Note Tone(float start, float length, float hz, Wave wave, float volume, Envelope env, float endHz = 0,
-          float duty = 0.5f) {
-  Note n;
-  n.start = start;
-  n.length = length;
-  n.frequency = hz;
-  n.endFrequency = endHz;
-  n.wave = wave;
-  n.volume = volume;
-  n.envelope = env;
-  n.duty = duty;
-  return n;
-}
 
 // Notes one after another, `step` apart, each held `length`.
 void Run(Score& s, float start, float step, float length, std::initializer_list<int> midi, Wave wave, float volume,
