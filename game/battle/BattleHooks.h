@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/ui/TabType.h"
+
 namespace Tavrin::GamePlay {
 
 /// The lobby tab to open when a battle returns home.
-enum class TabType : int { SHOP = 0, HEROES = 1, FIGHT = 2, FORMATION = 3, EVENTS = 4, NONE = 100 };
+using TabType = Game::TabType;
 
 /// The kinds of level events sent to analytics.
 enum class LevelEventType : int { START = 0, REPLAY = 1, COMPLETE = 2, FAIL = 3 };

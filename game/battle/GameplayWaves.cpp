@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -169,17 +168,19 @@ void GameplayManager::EndWhenNothingIsLeft() {
 EnemyActionController* GameplayManager::GetClosestEnemy(const engine::Transform& origin, float range) const {
   if (spawnedEnemies.empty()) return nullptr;
   const engine::Vec3 p = origin.GetPosition();
+  const float rangeSquared = range * range;
   float best = std::numeric_limits<float>::infinity();
   EnemyActionController* closest = nullptr;
   for (const engine::Ref<EnemyActionController>& ref : spawnedEnemies) {
     EnemyActionController* enemy = ref.Get();
-    if (!enemy || enemy->IsDead()) continue;
+    if (!enemy) continue;
     const engine::Vec3 q = enemy->transform().GetPosition();
     const float dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
-    // In range by the 2D distance, exactly at the range included.
-    if (std::sqrt(dx * dx + dy * dy) > range) continue;
+    // In range by the 2D distance, exactly at the range included (tested first: most are far).
+    const float planar = dx * dx + dy * dy;
+    if (planar > rangeSquared || enemy->IsDead()) continue;
     // Ranked by the 3D distance; only a strictly closer enemy replaces an earlier spawn.
-    const float d = dx * dx + dy * dy + dz * dz;
+    const float d = planar + dz * dz;
     if (d < best) {
       best = d;
       closest = enemy;

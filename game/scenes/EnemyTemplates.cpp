@@ -17,7 +17,6 @@
 #include "game/battle/enemies/UnitAnimation.h"
 #include "game/battle/enemies/UnitHealth.h"
 #include "game/battle/projectiles/TemplateKit.h"
-#include "game/battle/view/DepthSort.h"
 #include "game/battle/view/ShapeRenderer.h"
 
 namespace Tavrin::Scenes {
@@ -54,30 +53,19 @@ std::shared_ptr<const engine::SkeletonData> MakeSkeleton(const Data::UnitBaseInf
   return data;
 }
 
-ShapeRenderer& AddBar(engine::GameObject& parent, const char* name, engine::Vec2 size, engine::Vec3 at,
-                      engine::Color color, float radius, bool leftPivot) {
-  engine::GameObject& object = GamePlay::AddChild(parent, name, at);
-  auto* bar = object.AddComponent<ShapeRenderer>();
-  bar->size = size;
-  bar->pivot = leftPivot ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 0.5f};
-  bar->cornerRadius = radius;
-  bar->SetColor(color);
-  bar->sortingOrder = BattleSorting::ENEMY_BAR;
-  return *bar;
-}
-
 GamePlay::HPBar& AddHealthBar(engine::GameObject& root, const Build& build) {
   engine::GameObject& holder = GamePlay::AddChild(root, "HPBar", {0, build.height + 0.18f, 0});
-  const float w = build.barWidth, h = 0.14f, inner = w - 0.06f;
-  const engine::Vec3 left{-inner * 0.5f, 0, 0};
   auto* bar = holder.AddComponent<GamePlay::HPBar>();
-  bar->_baseSprite = &AddBar(holder, "Base", {w, h}, {}, {40, 30, 40, 220}, h * 0.5f, false);
-  bar->_cacheSprite = &AddBar(holder, "Cache", {inner, h - 0.05f}, left, {255, 236, 170, 255}, 0.04f, true);
-  bar->_mainSprite = &AddBar(holder, "Main", {inner, h - 0.05f}, left, {235, 64, 64, 255}, 0.04f, true);
-  ShapeRenderer& border = AddBar(holder, "Border", {w, h}, {}, engine::Color::Clear(), h * 0.5f, false);
-  border.style.outline = {20, 16, 24, 255};
-  border.style.outlineWidth = 2;
-  bar->_borderSprite = &border;
+  bar->sortingOrder = BattleSorting::ENEMY_BAR;
+  const float w = build.barWidth, h = 0.14f;
+  bar->_baseSprite = {{w, h}, engine::ShapeStyle::Solid({40, 30, 40, 220}), h * 0.5f};
+  // The moving layers sit inside the frame.
+  bar->_cacheSprite = {{w - 0.06f, h - 0.05f}, engine::ShapeStyle::Solid({255, 236, 170, 255}), 0.04f};
+  bar->_mainSprite = {{w - 0.06f, h - 0.05f}, engine::ShapeStyle::Solid({235, 64, 64, 255}), 0.04f};
+  engine::ShapeStyle border = engine::ShapeStyle::Solid(engine::Color::Clear());
+  border.outline = {20, 16, 24, 255};
+  border.outlineWidth = 2;
+  bar->_borderSprite = {{w, h}, border, h * 0.5f};
   return *bar;
 }
 
@@ -130,9 +118,8 @@ void BuildEnemy(engine::GameObject& root, const Data::UnitBaseInfo& info, int en
   enemy->baseInfo = info;
   enemy->rangePrefab = rangePrefab;
 
-  auto* depth = root.AddComponent<GamePlay::DepthSort>();
-  depth->picture = &sprite;
-  depth->baseOrder = BattleSorting::ENEMY;
+  enemy->picture = &sprite;
+  enemy->depthSort.baseOrder = BattleSorting::ENEMY;
 }
 
 }  // namespace

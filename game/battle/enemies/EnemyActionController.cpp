@@ -84,6 +84,7 @@ void EnemyActionController::Update() {
     // z follows y, so the target rule ranks height twice.
     p.z = p.y;
     t.SetPosition(p);
+    if (engine::WorldDrawable* drawn = picture.Get()) depthSort.Apply(*drawn, p.y);
     if (animation) animation->SetMove();
     return;
   }
@@ -98,6 +99,10 @@ void EnemyActionController::FixedUpdate() {
 void EnemyActionController::DetectWall() {
   const GameplayManager* manager = GameplayManager::Current();
   const engine::Vec2 origin = transform().GetPosition().xy();
+  // The wall is the battle's only collider on its layer: a ray that ends above its top cannot find
+  // it, so the cast is skipped (most of a crowd is still far from the wall).
+  if (const BaseWallController* wall = BaseWallController::Instance())
+    if (const auto top = wall->TopY(); top && origin.y - baseInfo.atkRange > *top) return;
   const auto hit = engine::Physics2D::Raycast(origin, {0, -1}, baseInfo.atkRange, manager->BaseWallLayer);
   if (!hit || !hit->collider) return;
   engine::GameObject& object = hit->collider->gameObject();

@@ -6,6 +6,7 @@
 #include "engine/routines/Routine.h"
 #include "game/battle/enemies/UnitAnimation.h"
 #include "game/battle/enemies/UnitHealth.h"
+#include "game/battle/view/DepthSort.h"
 #include "game/data/tables/DamageInfo.h"
 #include "game/data/tables/UnitBaseInfo.h"
 
@@ -32,6 +33,9 @@ class EnemyActionController : public engine::Component {
   bool isMoving = false;
   float idleDuration = 2;
   engine::Ref<engine::AudioSource> audioSource;
+  /// The picture drawn in front of the enemies above it as it marches.
+  engine::Ref<engine::WorldDrawable> picture;
+  DepthSort depthSort;
 
   /// Health and damage from the base numbers times the factors (<= 0 counts as 1), truncated.
   void SetScaleInfo(float hpScale, float dmgScale);

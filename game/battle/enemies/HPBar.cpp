@@ -1,6 +1,10 @@
 #include "game/battle/enemies/HPBar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 
 namespace Tavrin::GamePlay {
@@ -13,32 +17,38 @@ void HPBar::UpdateHPBar(int currentHP, int maxHp) {
   cacheTween_.Kill();
   if (fraction >= 1) {
     // A unit at full health shows no bar.
-    Show(false);
-    for (ShapeRenderer* bar : {_mainSprite.Get(), _cacheSprite.Get()})
-      if (bar) bar->transform().localScale.x = 1;
+    shown_ = false;
+    _mainSprite.scaleX = _cacheSprite.scaleX = 1;
     return;
   }
-  Show(true);
-  mainTween_ = Shrink(_mainSprite.Get(), fraction, _mainBarAnimDuration);
-  cacheTween_ = Shrink(_cacheSprite.Get(), fraction, _cacheBarAnimDuration);
+  shown_ = true;
+  mainTween_ = Shrink(_mainSprite, fraction, _mainBarAnimDuration);
+  cacheTween_ = Shrink(_cacheSprite, fraction, _cacheBarAnimDuration);
 }
 
 void HPBar::OnDisable() {
+  WorldDrawable::OnDisable();
   mainTween_.Kill();
   cacheTween_.Kill();
 }
 
-void HPBar::Show(bool shown) {
-  shown_ = shown;
-  for (ShapeRenderer* sprite : {_baseSprite.Get(), _cacheSprite.Get(), _mainSprite.Get(), _borderSprite.Get()})
-    if (sprite) sprite->SetEnabled(shown);
+engine::Tween HPBar::Shrink(BarLayer& bar, float to, float seconds) {
+  BarLayer* layer = &bar;
+  return engine::Tweens::To([layer] { return layer->scaleX; }, [layer](float x) { layer->scaleX = x; }, to, seconds)
+      .SetTarget(this);
 }
 
-engine::Tween HPBar::Shrink(ShapeRenderer* bar, float to, float seconds) {
-  if (!bar) return {};
-  engine::Transform* t = &bar->transform();
-  return engine::Tweens::To([t] { return t->localScale.x; }, [t](float x) { t->localScale.x = x; }, to, seconds)
-      .SetTarget(t);
+void HPBar::Draw(engine::Renderer& renderer, const engine::CameraView& camera) {
+  if (!shown_) return;
+  const float ppu = camera.PixelsPerUnit();
+  const engine::Vec2 centre = camera.WorldToScreen(transform().GetPosition().xy());
+  for (const BarLayer* layer : {&_baseSprite, &_cacheSprite, &_mainSprite, &_borderSprite}) {
+    const float width = layer->size.x * std::clamp(layer->scaleX, 0.0f, 1.0f) * ppu;
+    if (width < 0.5f) continue;
+    const float left = centre.x - layer->size.x * 0.5f * ppu;
+    const engine::Rect box{left, centre.y - layer->size.y * 0.5f * ppu, width, layer->size.y * ppu};
+    renderer.DrawRoundedRect(box, layer->radius * ppu, layer->style);
+  }
 }
 
 }  // namespace Tavrin::GamePlay

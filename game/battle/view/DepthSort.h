@@ -1,21 +1,21 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include <algorithm>
+
 #include "engine/render/WorldDrawable.h"
 
 namespace Tavrin::GamePlay {
 
 /// Draws a unit in front of the units above it on the screen: its picture's
-/// sorting order grows as it walks down.
-class DepthSort : public engine::Component {
- public:
-  engine::Ref<engine::WorldDrawable> picture;
+/// sorting order grows by `stepsPerUnit` for each world unit it stands below `topY`.
+struct DepthSort {
   int baseOrder = 10;
-  int range = 24;       // orders used from the top of the field to the wall
-  float topY = 9.5f;    // world y where the order is baseOrder
+  int range = 24;  // orders used from the top of the field to the wall
+  float topY = 9.5f;
   float stepsPerUnit = 1.5f;
 
-  void LateUpdate() override;
+  void Apply(engine::WorldDrawable& picture, float y) const {
+    picture.sortingOrder = baseOrder + std::clamp(static_cast<int>((topY - y) * stepsPerUnit), 0, range);
+  }
 };
 
 }  // namespace Tavrin::GamePlay

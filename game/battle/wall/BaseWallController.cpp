@@ -21,6 +21,7 @@ int PlayerLevel() {
 void BaseWallController::Awake() {
   Claim(this);
   if (!sprite) sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+  box_ = gameObject().GetComponent<engine::BoxCollider2D>();
   const GameplayManager* manager = GameplayManager::Current();
   const engine::Camera* camera = manager && manager->mainCam ? manager->mainCam.Get() : engine::Camera::Main();
   // 0.2 world units above the bottom edge of a view centred on 0.
@@ -80,6 +81,13 @@ engine::Routine BaseWallController::IETakeHitFX() {
   co_await engine::WaitForSeconds{0.5};
   _isTakingHit = false;
   Fire(_triggerNormal);
+}
+
+std::optional<float> BaseWallController::TopY() const {
+  const engine::BoxCollider2D* box = box_.Get();
+  if (!box) return std::nullopt;
+  const engine::Transform& t = transform();
+  return t.GetPosition().y + (box->offset().y + box->size().y * 0.5f) * t.GetLossyScale().y;
 }
 
 int BaseWallController::GetStarFromHP() const {

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
 #include "game/battle/SceneInstance.h"
@@ -44,12 +46,16 @@ class BaseWallController : public engine::Component, public SceneInstance<BaseWa
   int GetStarFromHP() const;
   void DoImmortal();
   void TakeHitFX();
+  /// World y of the top of the wall's hit area (the highest point an enemy's ray can find on the
+  /// wall layer), or nothing when the wall has no box.
+  std::optional<float> TopY() const;
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
+  engine::Ref<engine::BoxCollider2D> box_;
   engine::Routine IEImmortal();
   engine::Routine IETakeHitFX();
   void Fire(const std::string& trigger);

@@ -27,7 +27,8 @@ void WallHPBar::UpdateHPBar(int current, int max) {
     return;
   }
   const float fraction = static_cast<float>(current) / static_cast<float>(max);
-  _currentPercent = fraction * 100;
+  // From the whole numbers, so 300 of 500 is exactly 60 % and sits on the threshold, not just above it.
+  _currentPercent = static_cast<float>(100.0 * current / max);
   if (bar) bar->SetValueWithoutNotify(fraction);
   WriteHealth(text, current, max);
   if (fill) fill->color = _currentPercent > _mediumHP ? _highColor : _currentPercent > _lowHP ? _mediumColor : _lowColor;

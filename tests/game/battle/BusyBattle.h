@@ -1,7 +1,8 @@
 #pragma once
 // A battle at full tilt, for measurements (bench/battle.cpp) and the allocation test: the real
-// scene with the squad of four, the bow, `enemies` enemies spread over the field and a stream of
-// player shots kept at `shots` in flight. Header-only, so the benchmark can share it.
+// scene with the squad of four, the bow, `enemies` enemies spread over the field (150 fill the
+// view; more stretch up beyond it at the same density) and a stream of player shots kept at
+// `shots` in flight. Header-only, so the benchmark can share it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -78,8 +79,11 @@ class BusyBattle {
       return !e || e->IsDead() || !e->gameObject().activeInHierarchy();
     });
     engine::Random& random = engine::Random::Shared();
+    // The crowd keeps one density whatever its size: bigger crowds stretch up beyond the view, so a
+    // measurement compares more enemies, not more enemies packed onto one another.
+    const float top = kFieldBottom + kFieldHeight * std::max(1.0f, static_cast<float>(enemies_) / kCrowdPerField);
     while (static_cast<int>(manager->spawnedEnemies.size()) < enemies_) {
-      const engine::Vec3 at{random.Range(-3.8f, 3.8f), random.Range(-3.0f, 7.5f), 0};
+      const engine::Vec3 at{random.Range(-3.8f, 3.8f), random.Range(kFieldBottom, top), 0};
       engine::GameObject* object = manager->enemyPool->Spawn(*manager->_enemyPrefabs.at(1), at, 0);
       auto* enemy = object->GetComponent<EnemyActionController>();
       enemy->baseInfo.hp = enemyHp_ > 0 ? enemyHp_ : 1000000000;
@@ -103,6 +107,9 @@ class BusyBattle {
 
  private:
   static constexpr int kShotsPerFrame = 2;
+  static constexpr float kFieldBottom = -3.0f;
+  static constexpr float kFieldHeight = 10.5f;  // from just above the wall to the top of the view
+  static constexpr float kCrowdPerField = 150;
   int enemies_, shots_, enemyHp_;
   const engine::Prefab* shot_ = nullptr;
   Tavrin::Data::DamageInfo shotDamage_;

@@ -1,8 +1,10 @@
 // The battle's course on the real scene: waves, captions, victory and its stars, defeat and revive.
-#include "engine/physics/Physics2D.h"
-#include "game/battle/hud/GamePlayPanel.h"
 #include "game/battle/endscreens/GameOverPanel.h"
+#include "game/battle/endscreens/PausePanel.h"
 #include "game/battle/endscreens/ResultPanel.h"
+#include "game/battle/hud/BossHPBar.h"
+#include "game/battle/hud/BossWarningUI.h"
+#include "game/battle/hud/GamePlayPanel.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battletest {
@@ -187,6 +189,60 @@ TEST_F(FlowTest, ARestartIsLoggedAsAReplay) {
   Play(Level({Wave({1})}));
   EXPECT_EQ(events.back(), "1-1 1 0 ");
   EXPECT_FALSE(GameplayManager::justReplay);
+}
+
+TEST_F(FlowTest, ABossEntryRaisesTheWarningAndShowsItsHealth) {
+  GameplayManager& m = Start(Level({Wave({10}), Wave({1})}));
+  RunUntilSpawned();
+  BossWarningUI& warning = *m.uiManager->bossWarning;
+  BossHPBar& bar = *m.uiManager->bossHPBar;
+  EXPECT_TRUE(warning.gameObject().activeSelf());
+  EXPECT_TRUE(bar.gameObject().activeSelf());
+  EnemyActionController& boss = *Living().front();
+  boss.unitHealth->TakeHit({false, boss.unitHealth->maxHP / 2});
+  app.RunFrames(1);
+  EXPECT_NEAR(bar._slider->Value(), 0.5f, 0.01f);
+  app.RunFrames(60 * 4);  // the warning flashes, then hides itself
+  EXPECT_FALSE(warning.gameObject().activeSelf());
+  Kill(boss);
+  app.RunFrames(1);
+  EXPECT_FALSE(bar.gameObject().activeSelf());
+}
+
+TEST_F(FlowTest, NextLevelMovesOnOrSaysTheNextChapterIsComingSoon) {
+  // The catalogue holds one chapter of three levels: after its last, nothing comes next yet.
+  for (const auto& [level, comingSoon] : {std::pair{1, false}, {3, true}}) {
+    SCOPED_TRACE(level);
+    std::vector<std::string> popups;
+    int reloads = 0;
+    GameplayManager& m = Start(Level({Wave({1})}));
+    BattleHooks::Get().goGamePlay = [&](TabType) { ++reloads; };
+    BattleHooks::Get().showConfirmPopup = [&](std::string text, std::string yes, std::string, std::function<void()>,
+                                              std::function<void()>) { popups.push_back(text + "|" + yes); };
+    data->SetCurrentPlay(1, level);
+    GameplayManager::playedTime = 3;
+    m.NextLevel();
+    EXPECT_EQ(m.State, GameState::PREPARING);
+    EXPECT_TRUE(m.spawnedEnemies.empty());
+    EXPECT_EQ(reloads, comingSoon ? 0 : 1);
+    EXPECT_EQ(popups.size(), comingSoon ? 1u : 0u);
+    if (comingSoon) {
+      EXPECT_EQ(popups.front(), "Next chapter is coming soon! Back home now!|Home");
+    }
+    EXPECT_EQ(data->curPlayLevel, comingSoon ? 3 : 2);
+    EXPECT_EQ(GameplayManager::playedTime, comingSoon ? 3 : 1);
+  }
+}
+
+TEST_F(FlowTest, PauseStopsTimeWithoutLeavingPlay) {
+  GameplayManager& m = Start(Level({Wave({1})}));
+  m.Pause();
+  EXPECT_TRUE(m.uiManager->pausePanel->gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 0);
+  EXPECT_EQ(m.State, GameState::PLAYING);
+  const float clock = m._countTimeTemp;
+  app.RunFrames(30);
+  EXPECT_EQ(m._countTimeTemp, clock);
 }
 
 }  // namespace
