@@ -108,38 +108,29 @@ void GameOverPanel::StartRevivingCount() {
 }
 
 engine::Routine GameOverPanel::IECoolDownForHome() {
-  SetTimerAlpha(0);
-  int n = _timeToWaitRevive;
-  co_await engine::WaitForSecondsRealtime{HOME_COUNT_DELAY};
-  if (engine::ui::Label* timer = _txtTimer.Get()) {
-    timer->color = _gameOverColor;
-    timer->gameObject().SetActive(true);
-  }
-  while (n >= 0) {
-    ShowCount(n);
-    co_await engine::WaitForSecondsRealtime{COUNT_STEP};
-    --n;
-  }
-  FadeTimerOut();
+  co_await IECountDown(_timeToWaitRevive, HOME_COUNT_DELAY, _gameOverColor);
   ShowHome();
 }
 
 engine::Routine GameOverPanel::IERevivingCount() {
-  SetTimerAlpha(0);
-  int n = REVIVE_COUNT_FROM;
-  co_await engine::WaitForSecondsRealtime{REVIVE_COUNT_DELAY};
-  if (engine::ui::Label* timer = _txtTimer.Get()) {
-    timer->color = _reviveColor;
-    timer->gameObject().SetActive(true);
-  }
-  while (n >= 0) {
-    ShowCount(n);
-    co_await engine::WaitForSecondsRealtime{COUNT_STEP};
-    --n;
-  }
-  FadeTimerOut();
+  co_await IECountDown(REVIVE_COUNT_FROM, REVIVE_COUNT_DELAY, _reviveColor);
   if (GameplayManager* manager = GameplayManager::Current()) manager->ContinueGame(true);
   Close();
+}
+
+// Both countdowns: after `delay`, the timer shows from, from - 1, ..., 0 (real time), then fades out.
+engine::Routine GameOverPanel::IECountDown(int from, float delay, engine::Color color) {
+  SetTimerAlpha(0);
+  co_await engine::WaitForSecondsRealtime{delay};
+  if (engine::ui::Label* timer = _txtTimer.Get()) {
+    timer->color = color;
+    timer->gameObject().SetActive(true);
+  }
+  for (int n = from; n >= 0; --n) {
+    ShowCount(n);
+    co_await engine::WaitForSecondsRealtime{COUNT_STEP};
+  }
+  FadeTimerOut();
 }
 
 void GameOverPanel::ShowCount(int n) {

@@ -54,6 +54,7 @@ class GameOverPanel : public GamePanel {
   void ShowHome();
   engine::Routine IECoolDownForHome();
   engine::Routine IERevivingCount();
+  engine::Routine IECountDown(int from, float delay, engine::Color color);
   /// Shows `n` on the timer with a little pop.
   void ShowCount(int n);
   void SetTimerAlpha(float alpha);
