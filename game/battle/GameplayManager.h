@@ -16,8 +16,8 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/GameState.h"
 #include "game/battle/SpawnMatrix.h"
-#include "game/battle/level/ChapterLevel.h"
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/ChapterLevel.h"
 #include "game/ui/helpers/Singleton.h"
 
 namespace Tavrin::GamePlay {

@@ -2,7 +2,7 @@
 // it, the double-reward advert and the new-chapter offer.
 #include "engine/localization/Localization.h"
 #include "game/battle/endscreens/StarDisplay.h"
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/ConfirmPopupWithImage.h"
 #include "tests/game/battle/endscreens/EndScreenFixture.h"

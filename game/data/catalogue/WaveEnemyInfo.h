@@ -1,5 +1,5 @@
 #pragma once
-#include "game/battle/level/RecordJson.h"
+#include "game/data/catalogue/RecordJson.h"
 
 namespace Tavrin::GamePlay {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/level/RecordJson.h"
+#include "game/data/catalogue/RecordJson.h"
 
 namespace Tavrin::Content {
 

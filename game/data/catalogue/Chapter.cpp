@@ -1,4 +1,4 @@
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
 
 #include "game/data/DataManager.h"
 #include "game/data/UserChapterData.h"

@@ -1,4 +1,4 @@
-#include "game/content/WorldInfo.h"
+#include "game/data/catalogue/WorldInfo.h"
 
 #include <fmt/format.h>
 

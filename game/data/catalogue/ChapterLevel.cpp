@@ -1,4 +1,4 @@
-#include "game/battle/level/ChapterLevel.h"
+#include "game/data/catalogue/ChapterLevel.h"
 
 #include <fmt/format.h>
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/level/EnemyWave.h"
-#include "game/battle/level/RewardItemJson.h"
 #include "game/data/RewardItem.h"
+#include "game/data/catalogue/EnemyWave.h"
+#include "game/data/catalogue/RewardItemJson.h"
 
 namespace Tavrin::GamePlay {
 

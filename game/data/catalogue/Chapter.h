@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/level/ChapterLevel.h"
-#include "game/battle/level/RecordJson.h"
+#include "game/data/catalogue/ChapterLevel.h"
+#include "game/data/catalogue/RecordJson.h"
 
 namespace Tavrin::Data {
 enum class LevelState : std::int32_t;

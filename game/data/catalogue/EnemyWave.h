@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/level/EnemyWaveConfig.h"
-#include "game/battle/level/WaveEnemyInfo.h"
+#include "game/data/catalogue/EnemyWaveConfig.h"
+#include "game/data/catalogue/WaveEnemyInfo.h"
 
 namespace Tavrin::GamePlay {
 

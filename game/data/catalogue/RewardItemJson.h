@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "game/battle/level/RecordJson.h"
 #include "game/data/RewardItem.h"
+#include "game/data/catalogue/RecordJson.h"
 
 namespace Tavrin::Data {
 

@@ -1,4 +1,4 @@
-#include "game/battle/level/RewardItemJson.h"
+#include "game/data/catalogue/RewardItemJson.h"
 
 namespace Tavrin::Data {
 
