@@ -7,8 +7,8 @@
 #include "game/data/catalogue/RecordJson.h"
 
 namespace Tavrin::Data {
-enum class LevelState : std::int32_t;
 struct UserChapter;
+struct UserChapterData;
 }  // namespace Tavrin::Data
 
 namespace Tavrin::Content {
@@ -40,13 +40,12 @@ struct Chapter {
   /// 3 stars per level.
   int GetTotalStar() const { return 3 * static_cast<int>(levels.size()); }
 
-  // The player's progress in this chapter (the live DataManager's records).
-  int GetUserStar() const;
-  bool IsUnlocked() const;
-  Data::LevelState GetLevelState(int level) const;
-  Data::UserChapter* GetSavedLevel(int level) const;
-  /// False when there is no DataManager.
-  bool IsLevelUnlock(int level) const;
+  // The player's progress in this chapter, as the given progress record has it.
+  int GetUserStar(const Data::UserChapterData& progress) const;
+  bool IsUnlocked(const Data::UserChapterData& progress) const;
+  /// The level's record; nullptr while it has never been played.
+  const Data::UserChapter* GetSavedLevel(const Data::UserChapterData& progress, int level) const;
+  bool IsLevelUnlock(const Data::UserChapterData& progress, int level) const;
   /// The picture resource of the chapter's background: "Sprites/" + bannerName.
   std::string GetBackgroundPath() const { return "Sprites/" + basic.bannerName; }
 

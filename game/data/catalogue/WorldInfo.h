@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@ struct WorldInfo {
 
   /// "version: {0} chapterLinks: {1}" with the number of links.
   std::string ToString() const;
-  /// Writes this index as an enciphered file at `path` (authoring).
-  std::filesystem::path SaveToFile(const std::filesystem::path& path) const;
 
   bool operator==(const WorldInfo&) const = default;
 };

@@ -104,8 +104,11 @@ void ChapterCell::UpdateUI(LatestLevel lastest, std::function<void()> action) {
   if (engine::ui::Label* length = _txtChapterLength.Get())
     length->text = fmt::format("Chapter Length: {0}", data.levels.size());
   if (engine::ui::Label* description = _txtDescription.Get()) description->text = data.basic.chapDescription;
-  if (engine::ui::Label* stars = _txtStar.Get())
-    stars->text = fmt::format("{0}/{1} <sprite name=stage_star>", data.GetUserStar(), data.GetTotalStar());
+  if (engine::ui::Label* stars = _txtStar.Get()) {
+    const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+    const int userStar = dm ? data.GetUserStar(dm->userChapters) : 0;
+    stars->text = fmt::format("{0}/{1} <sprite name=stage_star>", userStar, data.GetTotalStar());
+  }
 
   if (ButtonBase* click = _btnClick.Get()) {
     click->onClick.RemoveAllListeners();

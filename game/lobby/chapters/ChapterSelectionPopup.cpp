@@ -172,7 +172,7 @@ void ChapterSelectionPopup::OnEnterClicked() {
     if (ChapterCell* cell = CellAt(view->CurrentPage())) _selectedCell = cell;
   DataManager* dm = DataManager::Instance();
   if (ChapterCell* cell = _selectedCell.Get(); cell && dm) {
-    if (cell->data.IsUnlocked() && cell->data.basic.id != dm->userChapters.selectedChapter) {
+    if (cell->data.IsUnlocked(dm->userChapters) && cell->data.basic.id != dm->userChapters.selectedChapter) {
       dm->SetSelectedChapter(cell->data.basic.id);
       engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SELECTED_CHAPTER);
     }

@@ -138,6 +138,7 @@ void PanelHome::UpdateChapter() {
 void PanelHome::UpdateLevelList() {
   engine::ui::RectTransform* content = _levelScrollViewContent.Get();
   const int visible = VisibleLevelCount(static_cast<int>(curChapter.levels.size()), _lastestChapter);
+  const DataManager* dm = DataManager::Instance();
   for (std::size_t i = 0; i < curChapter.levels.size(); ++i) {
     const GamePlay::ChapterLevel& level = curChapter.levels[i];
     LevelCell* cell = i < _chapterLevelcells.size() ? _chapterLevelcells[i].Get() : nullptr;
@@ -156,7 +157,7 @@ void PanelHome::UpdateLevelList() {
       cell = object->GetComponent<LevelCell>();
       _chapterLevelcells.emplace_back(cell);
     }
-    cell->SetData(level, curChapter.GetSavedLevel(level.level), {});
+    cell->SetData(level, dm ? curChapter.GetSavedLevel(dm->userChapters, level.level) : nullptr, {});
     cell->gameObject().SetActive(true);
   }
 }
