@@ -10,10 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
-#include "game/battle/headless/HeadlessPlay.h"
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
 #include "game/scenes/GameStart.h"
+#include "game/scenes/HeadlessPlay.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tavrin: defend the wall against waves of enemies"};

@@ -9,8 +9,8 @@
 #include "game/battle/endscreens/GamePanel.h"
 #include "game/data/RewardItem.h"
 #include "game/data/catalogue/ChapterLevel.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/RewardCell.h"
 
 namespace Tavrin::GamePlay {

@@ -11,10 +11,10 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chapters/LevelCell.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 
 namespace Tavrin::UI::Lobby {
 

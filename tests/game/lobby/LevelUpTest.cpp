@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataHooks.h"
 #include "game/lobby/level/LevelUpPanel.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/RewardCell.h"
 #include "tests/game/lobby/LobbyFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/lobby/level/UserLevelBar.h"
+#include "game/ui/controls/UserLevelBar.h"
 
 #include <string>
 

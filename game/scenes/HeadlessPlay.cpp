@@ -1,4 +1,4 @@
-#include "game/battle/headless/HeadlessPlay.h"
+#include "game/scenes/HeadlessPlay.h"
 
 #include <fmt/format.h>
 #include <stdlib.h>

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "game/battle/headless/HeadlessPlay.h"
+#include "game/scenes/HeadlessPlay.h"
 
 namespace battletest {
 namespace {
