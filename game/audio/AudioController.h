@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/SoundBank.h"
+#include "game/common/SingleInstance.h"
 
 namespace engine {
 class Scene;
@@ -23,10 +24,9 @@ float VolumeToDecibels(float volume, float multiple);
 /// free effect source. It also plays the lobby music loop in the scenes that
 /// want it. Volumes live in the player's basic record (DataManager); without
 /// a DataManager they are kept here.
-class AudioController : public engine::Component {
+class AudioController : public engine::Component,
+                        public Game::SingleInstance<AudioController, Game::Creation::ON_DEMAND> {
  public:
-  /// The registered instance; when there is none, one is made on a persistent object.
-  static AudioController* Instance();
 
   /// Effect sources; when none are set, three are made under this object.
   std::vector<engine::Ref<engine::AudioSource>> _sfxSources;

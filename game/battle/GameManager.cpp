@@ -7,7 +7,7 @@ namespace Tavrin::GamePlay {
 
 void GameManager::UpdateTargetFrameRate() {
   isSetFrameRate = true;
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   const bool saving = data && data->userBasicData.BatterySaving;
   engine::Time::SetTargetFrameRate(saving ? SAVING_FRAME_RATE : FULL_FRAME_RATE);
 }

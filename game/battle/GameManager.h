@@ -1,10 +1,11 @@
 #pragma once
-#include "game/ui/helpers/Singleton.h"
+#include "engine/core/Component.h"
+#include "game/common/SingleInstance.h"
 
 namespace Tavrin::GamePlay {
 
 /// Sets the device frame rate from the player's battery-saving setting.
-class GameManager : public Helpers::Singleton<GameManager> {
+class GameManager : public engine::Component, public Game::SingleInstance<GameManager, Game::Creation::ON_DEMAND> {
  public:
   static constexpr int SAVING_FRAME_RATE = 30;
   static constexpr int FULL_FRAME_RATE = 120;

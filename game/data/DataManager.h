@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/messages/Messenger.h"
 #include "engine/routines/Routine.h"
+#include "game/common/SingleInstance.h"
 #include "game/data/DataHooks.h"
 #include "game/data/HeroSlotData.h"
 #include "game/data/RewardItem.h"
@@ -42,10 +43,8 @@ struct PlayedLevelResult {
 /// It lives on a start-scene object that survives scene changes; a second
 /// instance destroys its own object. Each "REMOTE_CONFIG_UPDATED" reloads every
 /// record (IELoadAllUserData) and is answered 0.5 s later by "GET_DATA_AT_STARTING_DONE".
-class DataManager : public engine::Component {
+class DataManager : public engine::Component, public Game::SingleInstance<DataManager> {
  public:
-  /// The live DataManager, or nullptr.
-  static DataManager* Instance();
 
   Content::WorldInfo worldInfo;
   std::vector<Content::Chapter> chapters;  // in index order

@@ -26,7 +26,7 @@ UserChapter UserChapter::StarterChapter(std::int32_t chapterId) {
 UserChapter UserChapter::AddChapter(std::int32_t chapterId, std::int32_t levelNumber, bool saveNow) {
   UserChapter c = StarterChapter(chapterId);
   c.level = levelNumber;
-  if (auto* dm = GamePlay::DataManager::Instance()) dm->userChapters.Add(c, saveNow);
+  if (auto* dm = GamePlay::DataManager::Current()) dm->userChapters.Add(c, saveNow);
   return c;
 }
 

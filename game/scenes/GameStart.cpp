@@ -23,7 +23,7 @@ Game::TabType ToLobbyTab(GamePlay::TabType tab) { return static_cast<Game::TabTy
 /// The battle's and the player data's calls into the lobby and the screens.
 void InstallLobbyHooks() {
   GamePlay::DataHooks::Get().showShop = [] {
-    if (UI::Lobby::LobbyUIManager* lobby = UI::Lobby::LobbyUIManager::Instance()) lobby->ShowShop();
+    if (UI::Lobby::LobbyUIManager* lobby = UI::Lobby::LobbyUIManager::Current()) lobby->ShowShop();
   };
   GamePlay::BattleHooks& battle = GamePlay::BattleHooks::Get();
   battle.goGamePlay = [](GamePlay::TabType tab) { UI::UIManager::Instance()->GoGamePlay(ToLobbyTab(tab)); };

@@ -55,7 +55,7 @@ T* UIManager::Spawn(engine::Ref<T>& slot, std::string_view path) {
   engine::GameObject* object = engine::Instantiate(*prefab, {}, 0, &gameObject());
   T* component = object->GetComponentInChildren<T>(true);
   if (!component) {
-    engine::Log::Error("Template \"{0}\" has no {1}", path, Helpers::TypeName<T>());
+    engine::Log::Error("Template \"{0}\" has no {1}", path, Game::TypeName<T>());
     engine::Destroy(object);
     return nullptr;
   }

@@ -76,7 +76,7 @@ void GameOverPanel::Trigger(const std::string& trigger) {
 }
 
 void GameOverPanel::OnGemReviveClicked() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (!data || data->GetGem() < curCost) {
     BattleHooks::Get().showErrorMessage("WARNING_GEM_NOT_ENOUGH");
     return;

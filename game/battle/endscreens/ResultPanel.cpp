@@ -73,7 +73,7 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
     stage->text = fmt::format("STAGE {0}-{1} CLEARED!", level.chapter, level.level);
   GamePanel::Show();
 
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   PlayedLevelResult result;
   if (data)
     result = data->SavePlayedLevel(level.chapter, level.level, stars, isEndChapter, -1, false);
@@ -92,7 +92,7 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
 }
 
 void ResultPanel::GrantRewards(bool replay) {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   const std::vector<Data::RewardItem>& rewards = _chapter.normalRewards;
   for (std::size_t i = 0; i < rewards.size() && i < REWARD_CELLS; ++i) {
     const Data::RewardItem& reward = rewards[i];
@@ -121,7 +121,7 @@ void ResultPanel::FitRewardRow() {
 }
 
 void ResultPanel::ShowNewChapterPopup(int chapter) {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (!data) return;
   const Content::Chapter* next = nullptr;
   try {
@@ -154,7 +154,7 @@ void ResultPanel::OnRewardAdsClicked() {
 }
 
 void ResultPanel::ClaimAgain() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   for (const Data::RewardItem& reward : _chapter.normalRewards) {
     if (reward.type != RewardType::COIN && reward.type != RewardType::GEM) continue;
     UI::RewardCell* cell = CellFor(reward.type);

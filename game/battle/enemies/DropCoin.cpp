@@ -43,7 +43,7 @@ void DropCoin::FlyToHud() {
 }
 
 void DropCoin::Pay() {
-  if (GamePlay::DataManager* data = GamePlay::DataManager::Instance())
+  if (GamePlay::DataManager* data = GamePlay::DataManager::Current())
     data->AddCoin(_value, false, false, true);
   else
     engine::Log::Once(engine::LogLevel::Warning, "No DataManager: dropped coins are not paid");

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/battle/SceneInstance.h"
+#include "game/common/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class HeroController;
 class SkillButton;
 
 /// The HUD layer that holds the squad's skill buttons, each under its hero.
-class SkillButtonBar : public engine::Component, public SceneInstance<SkillButtonBar> {
+class SkillButtonBar : public engine::Component, public Game::SingleInstance<SkillButtonBar> {
  public:
   static constexpr float BUTTON_SIZE = 170;     // canvas pixels
   static constexpr float BELOW_HERO = 165;      // from the hero's feet down to the button's centre

@@ -136,7 +136,7 @@ void LevelCell::OnClicked() {
 }
 
 void LevelCell::OnBtnBattleClicked() {
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (!dm) {
     engine::Log::Error("LevelCell: no DataManager, stage {0}-{1} cannot be played", data.chapter, data.level);
     return;

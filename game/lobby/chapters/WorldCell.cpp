@@ -75,7 +75,7 @@ void WorldCell::SetLevelPrefabs() {
   if (!content || !levelPrefab || !data) return;
   for (engine::GameObject* old : content->gameObject().children()) engine::Destroy(old);
   cells.clear();
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   for (const GamePlay::ChapterLevel& level : data->levels) {
     engine::GameObject* object = engine::Instantiate(*levelPrefab, {}, 0, &content->gameObject());
     object->name = fmt::format("Level{0}", level.level);
@@ -88,7 +88,7 @@ void WorldCell::SetLevelPrefabs() {
 }
 
 void WorldCell::UpdateLockState() {
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   SetLock(!data || !dm || !dm->userChapters.IsChapterUnlocked(data->basic.id));
 }
 

@@ -154,7 +154,7 @@ void LevelUpPanel::Open(const Data::UserEXPData& data) {
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(data.level);
   ShowBowNumbers(data.level);
 
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (dm && dm->expBaseData) {
     engine::GameObject* list = _trsRewardList.Get();
     for (const Data::RewardItem& reward : dm->expBaseData->GetRewards(data)) {
@@ -230,7 +230,7 @@ void LevelUpPanel::ShowBowNumbers(int newLevel) {
 
 void LevelUpPanel::ShowNewHero(int heroId) {
   _newHero = true;
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   const Data::UnitDataDetail* hero = dm && dm->charBaseData ? dm->charBaseData->GetData(heroId) : nullptr;
   auto skeleton = std::make_shared<engine::SkeletonData>(hero ? hero->GetSkeletonAsset() : "Hero");
   skeleton->AddAnimation("Idle_11", 1.6f, engine::PuppetMotion::Idle);

@@ -11,25 +11,14 @@ namespace Tavrin::UI::Lobby {
 
 using Game::TabType;
 
-namespace {
-
-engine::Ref<LobbyUIManager>& TheInstance() {
-  static engine::Ref<LobbyUIManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-LobbyUIManager* LobbyUIManager::Instance() { return TheInstance().Get(); }
-
 void LobbyUIManager::Awake() {
-  TheInstance() = this;
-  ILobbyScreens::SetCurrent(this);
+  SingleInstance<LobbyUIManager>::Claim(this);
+  ILobbyScreens::Claim(this);
 }
 
 void LobbyUIManager::OnDestroy() {
-  ILobbyScreens::Clear(this);
-  if (TheInstance().Get() == this) TheInstance().Reset();
+  ILobbyScreens::Release(this);
+  SingleInstance<LobbyUIManager>::Release(this);
 }
 
 void LobbyUIManager::Start() {

@@ -14,10 +14,10 @@ class StatusBar;
 
 /// The lobby scene's screen manager: the other lobby screens ask it to switch
 /// tabs, open the shop or the settings, or start a battle.
-class LobbyUIManager : public engine::Component, public ILobbyScreens {
+class LobbyUIManager : public engine::Component, public Game::SingleInstance<LobbyUIManager>, public ILobbyScreens {
  public:
   /// The manager of the open lobby, or nullptr.
-  static LobbyUIManager* Instance();
+  using Game::SingleInstance<LobbyUIManager>::Current;
 
   engine::Ref<Game::Tabbar> _tabbarBar;
   engine::Ref<StatusBar> _statusBar;

@@ -59,7 +59,7 @@ void PanelHome::Start() {
 void PanelHome::Open() {
   PanelBase::Open();
   Subscribe();
-  if (StatusBar* bar = StatusBar::Instance()) bar->ShowSettingButton(true);
+  if (StatusBar* bar = StatusBar::Current()) bar->ShowSettingButton(true);
   RefreshLevelBar();
   UpdateSpinBadge();
   UpdateChapter();
@@ -99,12 +99,12 @@ void PanelHome::RefreshLevelBar() {
 }
 
 void PanelHome::UpdateSpinBadge() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (ButtonBase* spin = _btnLuckySpin.Get(); spin && dm) spin->ShowBadge(dm->GetSpinTicket());
 }
 
 void PanelHome::UpdateChapter() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   try {
     curChapter = dm->GetSelectedChapter();
@@ -138,7 +138,7 @@ void PanelHome::UpdateChapter() {
 void PanelHome::UpdateLevelList() {
   engine::ui::RectTransform* content = _levelScrollViewContent.Get();
   const int visible = VisibleLevelCount(static_cast<int>(curChapter.levels.size()), _lastestChapter);
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   for (std::size_t i = 0; i < curChapter.levels.size(); ++i) {
     const GamePlay::ChapterLevel& level = curChapter.levels[i];
     LevelCell* cell = i < _chapterLevelcells.size() ? _chapterLevelcells[i].Get() : nullptr;

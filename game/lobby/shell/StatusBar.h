@@ -4,6 +4,7 @@
 #include "engine/messages/Messenger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/SingleInstance.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -11,10 +12,8 @@ namespace Tavrin::UI::Lobby {
 /// settings button. Counters follow the currency messages while the bar is
 /// enabled; a message carrying the old amount makes the counter count to the
 /// new one, and the currency's icon gives a little punch.
-class StatusBar : public engine::Component {
+class StatusBar : public engine::Component, public Game::SingleInstance<StatusBar> {
  public:
-  /// The bar of the open lobby, or nullptr.
-  static StatusBar* Instance();
 
   engine::Ref<engine::GameObject> btnSetting;
   engine::Ref<engine::GameObject> statusEnerge;

@@ -23,7 +23,7 @@ constexpr float LOGO_READY_SCALE = 0.791f;
 
 void SplashManager::Awake() {
   // Before the first load the record in memory is a placeholder with battery saving off.
-  const auto* dm = GamePlay::DataManager::Instance();
+  const auto* dm = GamePlay::DataManager::Current();
   engine::Time::SetTargetFrameRate(dm && dm->userBasicData.BatterySaving ? FRAME_RATE_BATTERY_SAVING
                                                                           : FRAME_RATE_NORMAL);
   if (title) title->alpha = 0;

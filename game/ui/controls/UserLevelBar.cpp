@@ -15,7 +15,7 @@ namespace Tavrin::UI::Lobby {
 using GamePlay::DataManager;
 
 float PlayerLevelProgress() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm || !dm->expBaseData) return 0;
   return dm->userBasicData.GetLevelProgress(*dm->expBaseData);
 }
@@ -87,7 +87,7 @@ void UserLevelBar::OnDestroy() {
 }
 
 void UserLevelBar::UpdateUI() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   if (engine::ui::Label* name = _txtName.Get()) name->text = dm->userBasicData.name;
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(dm->userBasicData.curLevel);
@@ -96,7 +96,7 @@ void UserLevelBar::UpdateUI() {
 }
 
 void UserLevelBar::UpdateUserInfo(const engine::Message&) {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(dm->userBasicData.curLevel);
   MoveSlider(PlayerLevelProgress());

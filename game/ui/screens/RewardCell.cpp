@@ -55,7 +55,7 @@ void RewardCell::SetData(const Data::RewardItem& item, float multiple, bool save
   if (engine::GameObject* badge = _bonusBadge.Get()) badge->SetActive(false);
   if (engine::ui::Label* bonus = _txtValueBonus.Get()) bonus->SetEnabled(false);
   if (saveToData) {
-    if (GamePlay::DataManager* data = GamePlay::DataManager::Instance())
+    if (GamePlay::DataManager* data = GamePlay::DataManager::Current())
       data->CollectReward(item, multiple);
     else
       engine::Log::Warning("RewardCell: no DataManager, the reward {0} x{1} is not saved",

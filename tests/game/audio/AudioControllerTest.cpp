@@ -102,8 +102,8 @@ TEST(AudioController, VolumesLiveInThePlayerRecordAndComeBackOnTheNextStart) {
     AudioController* audio = start(app);
     audio->SetSFXVolume(0, true);
     audio->SetBGMVolume(0.5f, false);  // kept in memory only
-    EXPECT_EQ(Tavrin::GamePlay::DataManager::Instance()->userBasicData.sfxVolume, 0);
-    EXPECT_EQ(Tavrin::GamePlay::DataManager::Instance()->userBasicData.musicVolume, 0.5f);
+    EXPECT_EQ(Tavrin::GamePlay::DataManager::Current()->userBasicData.sfxVolume, 0);
+    EXPECT_EQ(Tavrin::GamePlay::DataManager::Current()->userBasicData.musicVolume, 0.5f);
   }
   {
     HeadlessApp app;
