@@ -27,8 +27,10 @@ float ValidVolume(float value, std::string_view which) {
   return std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f);
 }
 
-void PlayDataSound(GamePlay::DataSound sound) {
-  AudioController* audio = AudioController::Current();
+}  // namespace
+
+void AudioController::PlayDataSound(GamePlay::DataSound sound) {
+  AudioController* audio = Current();
   if (!audio) return;
   switch (sound) {
     case GamePlay::DataSound::COIN_INGAME: audio->CoinDdropIngame(); break;
@@ -36,8 +38,6 @@ void PlayDataSound(GamePlay::DataSound sound) {
     case GamePlay::DataSound::UPGRADE_SUCCESS: audio->UpgradeSuccess(); break;
   }
 }
-
-}  // namespace
 
 float VolumeToDecibels(float volume, float multiple) {
   if (!(volume > 0)) return -std::numeric_limits<float>::infinity();
@@ -55,7 +55,6 @@ void AudioController::Awake() {
   engine::Engine::Current().scenes().sceneLoaded.push_back([self](engine::Scene& scene) {
     if (AudioController* audio = self.Get()) audio->OnSceneLoaded(scene);
   });
-  GamePlay::DataHooks::Get().playSound = PlayDataSound;
 }
 
 void AudioController::Start() {
@@ -67,7 +66,6 @@ void AudioController::Start() {
 void AudioController::OnDestroy() {
   if (Current() != this) return;
   Release(this);
-  GamePlay::DataHooks::Get().playSound = [](GamePlay::DataSound) {};
 }
 
 void AudioController::EnsureReady() {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/audio/SoundBank.h"
 #include "game/common/SingleInstance.h"
+#include "game/data/DataHooks.h"
 
 namespace engine {
 class Scene;
@@ -27,6 +28,8 @@ float VolumeToDecibels(float volume, float multiple);
 class AudioController : public engine::Component,
                         public Game::SingleInstance<AudioController, Game::Creation::ON_DEMAND> {
  public:
+  /// Plays the cue the player data asks for on the live controller; nothing without one.
+  static void PlayDataSound(GamePlay::DataSound sound);
 
   /// Effect sources; when none are set, three are made under this object.
   std::vector<engine::Ref<engine::AudioSource>> _sfxSources;

@@ -33,6 +33,8 @@ BattleHooks::BattleHooks()
       showConfirmPopup([](std::string text, std::string, std::string, std::function<void()>, std::function<void()>) {
         engine::Log::Info("Popup: {0}", text);
       }),
+      showConfirmImagePopup([](std::string text, std::string, std::string, std::string, std::function<void()>,
+                               std::function<void()>) { engine::Log::Info("Popup: {0}", text); }),
       showErrorMessage([](std::string_view key) { engine::Log::Info("Message: {0}", key); }),
       logChapterLevel([](int chapter, int level, LevelEventType type, int stars, std::string_view detail) {
         engine::Log::Info("Level {0}-{1} {2} (stars {3}) {4}", chapter, level, EventName(type), stars, detail);

@@ -135,7 +135,6 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   /// The chapter with the selected id; throws std::out_of_range when there is none.
   const Content::Chapter& GetSelectedChapter() const { return GetChapterById(userChapters.selectedChapter); }
   const Content::Chapter& GetChapterById(std::int32_t chapter) const;
-  std::string GetChapterName() const { return "Chapter "; }
 
  protected:
   void Awake() override;

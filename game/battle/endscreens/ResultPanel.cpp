@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/GameplayManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/ui/CommonSpriteHolder.h"
-#include "game/ui/UIManager.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -132,7 +132,7 @@ void ResultPanel::ShowNewChapterPopup(int chapter) {
   }
   if (next->basic.id <= _chapter.chapter) return;
   const engine::Localization& terms = engine::Localization::Shared();
-  UI::UIManager::Instance()->ShowConfirmImagePopup(
+  BattleHooks::Get().showConfirmImagePopup(
       terms.Get("NOTICE_NEWCHAPTER_UNLOCKED"), UI::CommonSpriteHolder::Shared().GetChapterIcon(next->basic.bannerName),
       terms.Get("OK"), "",
       [] {

@@ -123,7 +123,7 @@ TEST(AudioController, OneInstanceThatAnswersTheDataSoundsAndSwitchesMusicByScene
   EXPECT_FALSE(second);
   EXPECT_EQ(AudioController::Instance(), s.audio);
 
-  Tavrin::GamePlay::DataHooks::Get().playSound(Tavrin::GamePlay::DataSound::COIN_INGAME);
+  AudioController::PlayDataSound(Tavrin::GamePlay::DataSound::COIN_INGAME);
   ASSERT_TRUE(s.audio->_coinIngame);  // filled from the sound bank
   EXPECT_EQ(s.sources[0]->clip, s.audio->_coinIngame);
 
