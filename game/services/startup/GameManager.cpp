@@ -1,4 +1,4 @@
-#include "game/battle/GameManager.h"
+#include "game/services/startup/GameManager.h"
 
 #include "engine/core/Time.h"
 #include "game/data/DataManager.h"

@@ -4,7 +4,8 @@
 
 namespace Tavrin::GamePlay {
 
-/// Sets the device frame rate from the player's battery-saving setting.
+/// Sets the device frame rate from the player's battery-saving setting: at the
+/// start, once the player's data is in, and whenever the setting changes.
 class GameManager : public engine::Component, public Game::SingleInstance<GameManager, Game::Creation::ON_DEMAND> {
  public:
   static constexpr int SAVING_FRAME_RATE = 30;
