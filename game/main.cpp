@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
+#include "examples/sample/SampleScene.h"
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
 #include "game/scenes/GameStart.h"
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
   }
 
   if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
+  if (options.sample) return engine::RunApp(options, engine::BuildSampleScene);
   return engine::RunApp(options, Tavrin::RegisterScenesAndStart);
 }

@@ -16,7 +16,7 @@ inline void AddAppFlags(CLI::App& cli, AppOptions& options) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--input", options.inputFile, "Replay pointer events: lines \"frame x y press|release|move\"")
       ->check(CLI::ExistingFile);
-  cli.add_flag("--sample", options.sample, "Show the engine's sample scene");
+  cli.add_flag("--sample", options.sample, "Show the sample scene built on the engine alone");
   cli.add_option_function<std::string>(
          "--window",
          [&options](const std::string& size) {

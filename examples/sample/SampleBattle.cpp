@@ -1,7 +1,7 @@
-#include "engine/app/sample/SampleBattle.h"
+#include "examples/sample/SampleBattle.h"
 
-#include "engine/app/sample/SampleEnemy.h"
 #include "engine/core/GameObject.h"
+#include "examples/sample/SampleEnemy.h"
 
 namespace engine::sample {
 

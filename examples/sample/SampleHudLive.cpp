@@ -1,14 +1,14 @@
-#include "engine/app/sample/SampleHudLive.h"
+#include "examples/sample/SampleHudLive.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine/app/sample/SampleBattle.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "examples/sample/SampleBattle.h"
 
 namespace engine::sample {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/app/sample/SampleEffects.h"
+#include "examples/sample/SampleEffects.h"
 
-#include "engine/app/sample/SampleSorting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleBurst.h"
+#include "examples/sample/SampleSorting.h"
 
 namespace engine::sample {
 namespace {

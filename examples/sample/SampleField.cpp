@@ -1,16 +1,9 @@
-#include "engine/app/sample/SampleField.h"
+#include "examples/sample/SampleField.h"
 
 #include <array>
 #include <cstdint>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/app/sample/SampleBattle.h"
-#include "engine/app/sample/SampleEffects.h"
-#include "engine/app/sample/SampleEnemy.h"
-#include "engine/app/sample/SampleProjectile.h"
-#include "engine/app/sample/SampleShooter.h"
-#include "engine/app/sample/SampleSorting.h"
-#include "engine/app/sample/SampleUnits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -18,6 +11,13 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "examples/sample/SampleBattle.h"
+#include "examples/sample/SampleEffects.h"
+#include "examples/sample/SampleEnemy.h"
+#include "examples/sample/SampleProjectile.h"
+#include "examples/sample/SampleShooter.h"
+#include "examples/sample/SampleSorting.h"
+#include "examples/sample/SampleUnits.h"
 
 namespace engine::sample {
 namespace {

@@ -1,15 +1,15 @@
-#include "engine/app/sample/SampleShooter.h"
+#include "examples/sample/SampleShooter.h"
 
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/app/sample/SampleBattle.h"
-#include "engine/app/sample/SampleEnemy.h"
-#include "engine/app/sample/SampleProjectile.h"
-#include "engine/app/sample/SampleUnits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "examples/sample/SampleBattle.h"
+#include "examples/sample/SampleEnemy.h"
+#include "examples/sample/SampleProjectile.h"
+#include "examples/sample/SampleUnits.h"
 
 namespace engine::sample {
 

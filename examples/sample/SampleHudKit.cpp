@@ -1,4 +1,4 @@
-#include "engine/app/sample/SampleHudKit.h"
+#include "examples/sample/SampleHudKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,14 +1,14 @@
-#include "engine/app/sample/SampleEnemy.h"
+#include "examples/sample/SampleEnemy.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/app/sample/SampleBattle.h"
-#include "engine/app/sample/SampleSorting.h"
-#include "engine/app/sample/SampleUnits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "examples/sample/SampleBattle.h"
+#include "examples/sample/SampleSorting.h"
+#include "examples/sample/SampleUnits.h"
 
 namespace engine::sample {
 namespace {

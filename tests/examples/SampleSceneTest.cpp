@@ -1,10 +1,14 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/HeadlessApp.h"
-#include "engine/app/SampleScene.h"
+#include "engine/app/RunApp.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "examples/sample/SampleScene.h"
 
 using namespace engine;
 
@@ -40,6 +44,20 @@ TEST(SampleScene, BuildsAndRendersHeadless) {
                             << "," << int(c.b);
   }
   EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0u);
+}
+
+TEST(SampleScene, RunsAsTheProgramsScreenshot) {
+  const auto shot = std::filesystem::temp_directory_path() / "tavrin_sample.png";
+  std::filesystem::remove(shot);
+  AppOptions options;
+  options.sample = true;
+  options.screenshot = shot.string();
+  options.frames = 3;
+  ASSERT_EQ(RunApp(options, BuildSampleScene), 0);
+  SDL_Surface* png = IMG_Load(shot.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1080);
+  SDL_FreeSurface(png);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include "engine/app/sample/SampleProjectile.h"
+#include "examples/sample/SampleProjectile.h"
 
 #include <cmath>
 
-#include "engine/app/sample/SampleEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "examples/sample/SampleEnemy.h"
 
 namespace engine::sample {
 

@@ -1,10 +1,10 @@
-#include "engine/app/SampleScene.h"
+#include "examples/sample/SampleScene.h"
 
-#include "engine/app/sample/SampleBattle.h"
-#include "engine/app/sample/SampleField.h"
-#include "engine/app/sample/SampleHud.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "examples/sample/SampleBattle.h"
+#include "examples/sample/SampleField.h"
+#include "examples/sample/SampleHud.h"
 
 namespace engine {
 

@@ -1,11 +1,8 @@
-#include "engine/app/sample/SampleHud.h"
+#include "examples/sample/SampleHud.h"
 
 #include <array>
 #include <string>
 
-#include "engine/app/sample/SampleBattle.h"
-#include "engine/app/sample/SampleHudKit.h"
-#include "engine/app/sample/SampleHudLive.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "examples/sample/SampleBattle.h"
+#include "examples/sample/SampleHudKit.h"
+#include "examples/sample/SampleHudLive.h"
 
 namespace engine::sample {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/app/sample/SampleUnits.h"
+#include "examples/sample/SampleUnits.h"
 
 #include <memory>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/app/sample/SampleSorting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "examples/sample/SampleSorting.h"
 
 namespace engine::sample {
 namespace {
