@@ -23,7 +23,7 @@ void LobbyUIManager::OnDestroy() {
 
 void LobbyUIManager::Start() {
   // The player data is in by now: the saved volumes apply to the lobby's sound.
-  if (Audio::AudioController* audio = UiSounds::Find()) audio->UpdateAllVolume();
+  if (Audio::AudioController* audio = Audio::AudioController::Current()) audio->UpdateAllVolume();
 }
 
 void LobbyUIManager::ShowTab(TabType type) {
