@@ -36,6 +36,8 @@ class TestHttpServer {
   int Hits(const std::string& path) const;
   /// The request line and headers of the last request for `path`, empty if none came.
   std::string LastRequest(const std::string& path) const;
+  /// The bodies of the requests to `path` (POSTs) answered with a 2xx, in the order they came.
+  std::vector<std::string> Bodies(const std::string& path) const;
 
   /// A loopback port with nothing listening on it (connection refused).
   static int ClosedPort();
@@ -51,6 +53,7 @@ class TestHttpServer {
   std::map<std::string, Response> routes_;
   std::map<std::string, int> hits_;
   std::map<std::string, std::string> lastRequests_;
+  std::map<std::string, std::vector<std::string>> bodies_;
   std::thread thread_;
 };
 
