@@ -27,7 +27,7 @@ DailyGiftPanel* DailyGiftPanel::Create(engine::GameObject& parent, const Data::D
   RectTransform* note = Look::Node(body->gameObject(), "Note", {0.5f, 1}, {0, -170}, {880, 80});
   Look::Text(note->gameObject(), "Text", terms.Get("DAILY_GIFTS_NOTE"), 42, Look::INK, false);
 
-  RectTransform* viewport = Look::Node(body->gameObject(), "Gifts", {0.5f, 0.5f}, {0, -90}, {940, 1220});
+  RectTransform* viewport = Look::Node(body->gameObject(), "Gifts", {0.5f, 0.5f}, {0, -80}, {940, 1180});
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = engine::Color::Clear();  // takes the drags
   RectTransform* content = Look::Fill(viewport->gameObject(), "Content");

@@ -46,7 +46,10 @@ DailyRewardCell* DailyRewardCell::Create(engine::GameObject& parent, Vec2 positi
   cell->_txtDay = Look::Text(band->gameObject(), "Day", "", 40, Color::White(), true);
 
   if (wide) {
-    cell->_imgIcon = Picture(card->gameObject(), "Icon", {0.5f, 0.5f}, {-150, -30}, {200, 200});
+    // The last day is the run's big prize: its picture sits on a golden disc.
+    RectTransform* disc = Look::Node(card->gameObject(), "Disc", {0.5f, 0.5f}, {-150, -30}, {200, 200});
+    Look::Panel(disc->gameObject(), {{255, 244, 190, 255}, {255, 196, 80, 255}}, 100, 5, false)->raycastTarget = false;
+    cell->_imgIcon = Picture(card->gameObject(), "Icon", {0.5f, 0.5f}, {-150, -30}, {160, 160});
     RectTransform* amount = Look::Node(card->gameObject(), "Amount", {0.5f, 0.5f}, {130, -30}, {360, 130});
     cell->_txtAmount = Look::Text(amount->gameObject(), "Value", "", 96, Color::White(), true);
   } else {

@@ -58,7 +58,6 @@ DailyRewardPanel* DailyRewardPanel::Create(engine::GameObject& parent, const Dat
   auto* panel = g.AddComponent<DailyRewardPanel>();
   panel->_canvas = canvas;
   panel->dailyRewards = calendar;
-  panel->_usingAnimation = false;  // the body pops in instead of the whole screen
   Look::Dim(g);
 
   RectTransform* body = Look::Node(g, "Body", {0.5f, 0.5f}, {0, 0}, {1000, 1560});
