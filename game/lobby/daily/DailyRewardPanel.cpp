@@ -11,7 +11,7 @@
 #include "game/lobby/daily/CalendarGrant.h"
 #include "game/lobby/daily/DailyRewardCell.h"
 #include "game/lobby/daily/DailyRewards.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"

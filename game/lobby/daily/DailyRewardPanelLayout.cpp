@@ -4,6 +4,7 @@
 #include "game/lobby/daily/DailyRewardCell.h"
 #include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/daily/DailyRewards.h"
+#include "game/services/settings/ServiceSettings.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
@@ -55,6 +56,8 @@ DailyRewardPanel* DailyRewardPanel::Create(engine::GameObject& parent, const Dat
   calendar->rewards = data.rewards;
   calendar->resetPrize = data.resetPrize;
   calendar->keepOpen = data.keepOpen;
+  // The operator's world clock when one is set; the device clock otherwise.
+  calendar->clock.address = Services::ServiceSettings::Current().networkTime().url;
   auto* panel = g.AddComponent<DailyRewardPanel>();
   panel->_canvas = canvas;
   panel->dailyRewards = calendar;

@@ -13,7 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/analytics/LobbyAnalytics.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI::Lobby {
