@@ -31,13 +31,11 @@ std::optional<RewardType> CalendarRewardType(std::string_view unit);
 /// The login calendar: its days in order and how a missed day is treated.
 struct DailyRewardsData {
   bool resetPrize = true;  // a missed day starts the run again from day 1
-  bool keepOpen = false;   // authored, not consulted
   std::vector<CalendarReward> rewards;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("resetPrize", self.resetPrize);
-    visit("keepOpen", self.keepOpen);
     visit("rewards", self.rewards);
   }
 };

@@ -55,7 +55,6 @@ DailyRewardPanel* DailyRewardPanel::Create(engine::GameObject& parent, const Dat
   auto* calendar = g.AddComponent<DailyRewards>();
   calendar->rewards = data.rewards;
   calendar->resetPrize = data.resetPrize;
-  calendar->keepOpen = data.keepOpen;
   // The operator's world clock when one is set; the device clock otherwise.
   calendar->clock.address = Services::ServiceSettings::Current().networkTime().url;
   auto* panel = g.AddComponent<DailyRewardPanel>();

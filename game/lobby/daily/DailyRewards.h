@@ -28,7 +28,6 @@ class DailyRewards : public engine::Component {
 
   // Set in the scene.
   std::vector<Data::CalendarReward> rewards;
-  bool keepOpen = false;
   bool resetPrize = true;
   CalendarClock clock;
   int instanceId = 0;  // a calendar other than 0 keeps its values under "{key}_{id}"
