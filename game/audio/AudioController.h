@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/SoundBank.h"
+#include "game/common/SceneNames.h"
 #include "game/common/SingleInstance.h"
 #include "game/data/DataHooks.h"
 
@@ -46,7 +47,7 @@ class AudioController : public engine::Component,
   engine::Ref<engine::AudioSource> _musicSource;
   Clip _lobbyMusic;
   /// Scenes that play the lobby loop when they become active; every other scene stops it.
-  std::vector<std::string> _lobbyMusicScenes{"Splash", "Lobby"};
+  std::vector<std::string> _lobbyMusicScenes{std::string(SPLASH_SCENE), std::string(LOBBY_SCENE)};
 
   /// Plays `clip` once on the first effect source that is not playing; when
   /// all are busy, on the first one (cutting off its sound). Nothing for no clip.

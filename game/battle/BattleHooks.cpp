@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/common/SceneNames.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -28,8 +29,8 @@ void LoadScene(std::string_view name) {
 }  // namespace
 
 BattleHooks::BattleHooks()
-    : goGamePlay([](TabType) { LoadScene("GamePlay"); }),
-      goLobby([](TabType) { LoadScene("Lobby"); }),
+    : goGamePlay([](TabType) { LoadScene(GAMEPLAY_SCENE); }),
+      goLobby([](TabType) { LoadScene(LOBBY_SCENE); }),
       showConfirmPopup([](std::string text, std::string, std::string, std::function<void()>, std::function<void()>) {
         engine::Log::Info("Popup: {0}", text);
       }),

@@ -36,9 +36,6 @@ class RewardPanel;
 /// is needed and then reused (one of each, nothing queued).
 class UIManager : public engine::Component, public Game::SingleInstance<UIManager, Game::Creation::ON_DEMAND> {
  public:
-  static constexpr std::string_view LOBBY_SCENE = "Lobby";
-  static constexpr std::string_view GAME_SCENE = "GamePlay";
-  static constexpr std::string_view SPLASH_SCENE = "Splash";
 
   static constexpr std::string_view POPUP_MESSAGE = "Prefabs/UI/Popup_Message";
   static constexpr std::string_view POPUP_CONFIRM = "Prefabs/UI/Popup_Confirm";
