@@ -49,9 +49,8 @@ void LobbyUIManager::ShowSettings() {
 
 void LobbyUIManager::GoGameplay() { UIManager::Instance()->GoGamePlay(TabType::NONE); }
 
-void LobbyUIManager::SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey,
-                                     bool showScroll) {
-  if (StatusBar* bar = _statusBar.Get()) bar->SetTopBarStatus(isEnerge, isGem, isGold, setting, showKey, showScroll);
+void LobbyUIManager::SetTopBarStatus(const TopBarItems& items) {
+  if (StatusBar* bar = _statusBar.Get()) bar->SetTopBarStatus(items);
 }
 
 void LobbyUIManager::ShowDebug() { UIManager::Instance()->ShowDebugPopup(); }

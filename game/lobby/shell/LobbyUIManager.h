@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/common/TabType.h"
+#include "game/lobby/shell/StatusBar.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/screens/PanelBase.h"
 
@@ -9,8 +10,6 @@ class Tabbar;
 }
 
 namespace Tavrin::UI::Lobby {
-
-class StatusBar;
 
 /// The lobby scene's screen manager: the other lobby screens ask it to switch
 /// tabs, open the shop or the settings, or start a battle.
@@ -31,8 +30,8 @@ class LobbyUIManager : public engine::Component, public Game::SingleInstance<Lob
   void ShowShop();
   void ShowSettings();
   void GoGameplay();
-  void SetHome() { SetTopBarStatus(true, true, true, true, false, false); }
-  void SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll);
+  void SetHome() { SetTopBarStatus({}); }
+  void SetTopBarStatus(const TopBarItems& items);
   void ShowDebug();
 
   void Awake() override;

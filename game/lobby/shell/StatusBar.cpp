@@ -101,12 +101,12 @@ void StatusBar::UpdateWeaponScrollValue(const engine::Message&) {
   if (const DataManager* dm = DataManager::Current()) SetText(_txtScroll, dm->userBasicData.weaponScroll);
 }
 
-void StatusBar::SetTopBarStatus(bool, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll) {
-  ShowGem(isGem);
-  ShowGold(isGold);
-  ShowSettingButton(setting);
-  Show(statusKeys, showKey);
-  Show(statusScroll, showScroll);
+void StatusBar::SetTopBarStatus(const TopBarItems& items) {
+  ShowGem(items.gem);
+  ShowGold(items.gold);
+  ShowSettingButton(items.settings);
+  Show(statusKeys, items.keys);
+  Show(statusScroll, items.scrolls);
 }
 
 void StatusBar::ShowGem(bool show) { Show(statusGem, show); }
