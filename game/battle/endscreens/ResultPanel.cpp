@@ -35,23 +35,8 @@ void WhenClicked(UI::ButtonBase* button, std::function<void(GameplayManager&)> a
 
 }  // namespace
 
-std::optional<std::size_t> ResultPanel::CellIndex(RewardType type) {
-  switch (type) {
-    case RewardType::GEM: return 0;
-    case RewardType::COIN: return 1;
-    case RewardType::EXP: return 2;
-    case RewardType::GOLD_KEY:
-    case RewardType::EPIC_KEY: return 3;
-    case RewardType::HERO: return 4;
-    case RewardType::SPIN_TICKET: return 5;
-    case RewardType::WEAPON: return 6;
-    case RewardType::WEAPON_SCROLL: return 7;
-    default: return std::nullopt;
-  }
-}
-
 UI::RewardCell* ResultPanel::CellFor(RewardType type) const {
-  const std::optional<std::size_t> index = CellIndex(type);
+  const std::optional<std::size_t> index = UI::RewardCellSlot(type);
   return index ? _rewardCells[*index].Get() : nullptr;
 }
 

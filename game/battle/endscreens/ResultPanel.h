@@ -21,7 +21,7 @@ namespace Tavrin::GamePlay {
 /// next level, the heroes screen or home.
 class ResultPanel : public GamePanel {
  public:
-  static constexpr std::size_t REWARD_CELLS = 8;
+  static constexpr std::size_t REWARD_CELLS = UI::REWARD_CELL_KINDS;
 
   engine::Ref<engine::Animator> anim;  // plays the star display on "Show_{stars}"
   std::string triggerAnimPrefix = "Show_";
@@ -44,7 +44,6 @@ class ResultPanel : public GamePanel {
   void OnRewardAdsClicked();
 
   /// The cell index of a reward type, or none for a type no cell shows.
-  static std::optional<std::size_t> CellIndex(Data::RewardType type);
 
   void Start() override;
 

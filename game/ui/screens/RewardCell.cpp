@@ -11,6 +11,22 @@
 
 namespace Tavrin::UI {
 
+std::optional<std::size_t> RewardCellSlot(Data::RewardType type) {
+  using Data::RewardType;
+  switch (type) {
+    case RewardType::GEM: return 0;
+    case RewardType::COIN: return 1;
+    case RewardType::EXP: return 2;
+    case RewardType::GOLD_KEY:
+    case RewardType::EPIC_KEY: return 3;
+    case RewardType::HERO: return 4;
+    case RewardType::SPIN_TICKET: return 5;
+    case RewardType::WEAPON: return 6;
+    case RewardType::WEAPON_SCROLL: return 7;
+    default: return std::nullopt;
+  }
+}
+
 using Data::RewardType;
 
 RewardCell* RewardCell::Create(engine::GameObject& parent, engine::Vec2 size) {

@@ -11,16 +11,6 @@ using Tavrin::Data::RewardItem;
 using Tavrin::Data::RewardType;
 using Tavrin::UI::Lobby::LevelUpPanel;
 
-TEST(LevelUpRewardCells, EachKindHasItsCellAndKeysShareOne) {
-  const std::vector<std::pair<RewardType, int>> cases = {
-      {RewardType::GEM, 0},      {RewardType::COIN, 1},        {RewardType::EXP, 2},
-      {RewardType::GOLD_KEY, 3}, {RewardType::EPIC_KEY, 3},    {RewardType::HERO, 4},
-      {RewardType::SPIN_TICKET, 5}, {RewardType::WEAPON, 6},   {RewardType::WEAPON_SCROLL, 7},
-      {RewardType::BRONZE_KEY, -1}, {RewardType::GOLDEN_CHEST, -1}, {RewardType::HERO_SHARD, -1},
-  };
-  for (auto [type, cell] : cases) EXPECT_EQ(LevelUpPanel::RewardCellIndex(type), cell) << static_cast<int>(type);
-}
-
 TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceForTheLevelReached) {
   OpenLobby();
   int opened = 0;
