@@ -37,6 +37,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
     if (render && frame == frames) render->enabled = true;
     app.RunFrames(1);
   }
+  app.engine().ApplicationQuit();
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
   if (!render->offscreen()->SavePng(options.screenshot)) return 1;

@@ -58,6 +58,15 @@ engine::Routine DataManager::IELoadAllUserData() {
   engine::Messenger::Get().Broadcast(UI::GameEvents::GET_DATA_AT_STARTING_DONE, 0.5f);
 }
 
+// Before the load ends the records in memory are still the defaults: saving them would wipe the player.
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused && isLoadedData) SaveAllData();
+}
+
+void DataManager::OnApplicationQuit() {
+  if (isLoadedData) SaveAllData();
+}
+
 void DataManager::SaveAllData() {
   userBasicData.Save();
   userTutData.Save();
@@ -67,6 +76,14 @@ void DataManager::SaveAllData() {
   userEquipments.Save();
   userAnalyticData.Save();
 }
+
+template <class... Records>
+void DataManager::SaveTogether(const Records&... records) {
+  (records.Save(), ...);
+}
+
+template void DataManager::SaveTogether(const Data::UserBasicData&, const Data::UserHeroData&);
+template void DataManager::SaveTogether(const Data::UserBasicData&, const Data::UserEquipmentData&);
 
 const Data::UserEXP& DataManager::ExpTable() const {
   static const Data::UserEXP empty;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/PanelStage.h"
@@ -48,8 +49,8 @@ void BuildLobbyScene(engine::Scene&) {
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
   lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
-  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "Heroes");
-  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "Squad");
+  lobby->heroesTab = BuildHeroesTab(space);
+  lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
 
   lobby->_statusBar = BuildStatusBar(*canvas, *lobby);
@@ -70,6 +71,7 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  UI::Lobby::ItemDetailPopup::Create(*canvas);
   canvas->SetActive(true);
 }
 
