@@ -63,6 +63,7 @@ ItemDetailPopup* ItemDetailPopup::Instance() { return TheInstance().Get(); }
 ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
   engine::GameObject& root = Look::Fill(parent, "ItemDetailPopup")->gameObject();
   auto* popup = root.AddComponent<ItemDetailPopup>();
+  TheInstance() = popup;  // built hidden: it wakes only when first opened
   popup->_dim = Look::Dim(root);
   popup->_contentStartScale = {0.8f, 0.8f, 1};
   popup->_contentInEasing = engine::Ease::OutBack;
@@ -103,8 +104,6 @@ ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
   root.SetActive(false);
   return popup;
 }
-
-void ItemDetailPopup::Awake() { TheInstance() = this; }
 
 void ItemDetailPopup::OnDestroy() {
   if (TheInstance().Get() == this) TheInstance().Reset();

@@ -44,7 +44,6 @@ class ItemDetailPopup : public PopupBase {
   void OnUnequipClicked();
   void OnUpgradeClicked();
 
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

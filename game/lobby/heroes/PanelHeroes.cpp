@@ -78,6 +78,7 @@ void PanelHeroes::Start() {
   if (const DataManager* dm = DataManager::Instance(); dm && dm->charBaseData)
     for (const Data::UnitDataDetail& hero : dm->charBaseData->items)
       if (!hero.forceLock && !hero.comingSoon) ++totalHeroes;
+  UpdateCharStats();  // also when no hero is owned yet: the stage then asks for one
 }
 
 void PanelHeroes::Open() {

@@ -70,7 +70,10 @@ TEST_F(DataTest, UpgradingAnItemPaysAndStopsAtTheTop) {
     EXPECT_EQ(dm->userBasicData.weaponScroll, c.upgraded ? 0 : c.scrolls);
     EXPECT_EQ(dm->userBasicData.coin, c.upgraded ? 0 : c.coins);
   }
+  EXPECT_TRUE(Stored("UserEquipmentData").is_null()) << "the screen saves once its upgrade animation ends";
+  dm->SaveEquipmentUpgrade();
   EXPECT_EQ(Stored("UserEquipmentData")["items"][0]["level"], 2);
+  EXPECT_EQ(Stored("UserBasicData")["weaponScroll"], 0);
 }
 
 TEST_F(DataTest, NewItemsGoToTheFrontAsLevelOneWeaponsNotWorn) {
