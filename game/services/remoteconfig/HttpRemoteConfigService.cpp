@@ -12,11 +12,6 @@ using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResult;
 
-RemoteConfigSettings& RemoteConfigSettings::Get() {
-  static RemoteConfigSettings settings;
-  return settings;
-}
-
 HttpRemoteConfigService::HttpRemoteConfigService(RemoteConfigSettings settings) : settings_(std::move(settings)) {}
 
 HttpRemoteConfigService::~HttpRemoteConfigService() {

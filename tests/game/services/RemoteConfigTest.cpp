@@ -3,9 +3,9 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/common/GameEvents.h"
 #include "game/services/remoteconfig/HttpRemoteConfigService.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/ui/GameEvents.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHttpServer.h"
 
