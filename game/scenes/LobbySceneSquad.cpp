@@ -19,7 +19,7 @@ using UI::Lobby::PanelFormation;
 namespace {
 
 constexpr Look::Palette WALL{{214, 150, 96, 255}, {150, 92, 52, 255}};
-constexpr Vec2 LIST_SIZE{1060, 700};
+constexpr Vec2 LIST_SIZE{1060, 620};
 
 /// The wall with its four places.
 void BuildWall(GameObject& root, PanelFormation& panel) {
@@ -41,7 +41,7 @@ void BuildHeroList(GameObject& root, PanelFormation& panel) {
   Look::Panel(g, Look::SKY, 56, 8);
   Look::Ribbon(g, {0, 40}, 620, "Your heroes", Look::GREEN);
   panel._btnCloseList = Look::Button(g, "CloseList", {1, 1}, {-60, -60}, {100, 100}, "X", Look::RED);
-  RectTransform* viewport = Look::Node(g, "Viewport", {0.5f, 0.5f}, {0, -50}, {1000, 560});
+  RectTransform* viewport = Look::Node(g, "Viewport", {0.5f, 0.5f}, {0, -50}, {1000, 480});
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = Color::Clear();
   RectTransform* content = Look::Fill(viewport->gameObject(), "Content");
@@ -63,7 +63,7 @@ UI::PanelBase* BuildSquadTab(GameObject& main) {
   BuildWall(g, *panel);
   GameObject& hint = Look::Node(g, "Hint", {0.5f, 1}, {0, -700}, {980, 120})->gameObject();
   Look::Panel(hint, Look::CREAM, 40, 6)->raycastTarget = false;
-  Look::Text(hint, "Text", "Tap a place on the wall, then a hero to stand there.", 40, Look::INK, false);
+  Look::Text(hint, "Text", "Tap a place on the wall, then a hero for it.", 40, Look::INK, false);
   BuildHeroList(g, *panel);
   root->gameObject().SetActive(false);  // the tab bar opens it
   return panel;
