@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -88,6 +89,22 @@ class QuietHooks {
   BattleHooks saved_;
 };
 
+/// The content the player's own game would play: the remote values cached in the
+/// save, and the set downloaded into the player's data folder (not the copy's).
+class PlayersContent {
+ public:
+  explicit PlayersContent(const fs::path& dataDir) : saved_(Content::ContentSettings::Get()) {
+    if (!dataDir.empty()) Content::ContentSettings::Get().persistentRoot = dataDir;
+    Services::RemoteConfigManager::remoteData = Services::RemoteData::Load();
+  }
+  ~PlayersContent() { Content::ContentSettings::Get() = saved_; }
+  PlayersContent(const PlayersContent&) = delete;
+  PlayersContent& operator=(const PlayersContent&) = delete;
+
+ private:
+  Content::ContentSettings saved_;
+};
+
 HeadlessPlayResult Error(std::string why) {
   HeadlessPlayResult r;
   r.result = "error: " + std::move(why);
@@ -125,7 +142,8 @@ HeadlessPlayResult Report(const GameplayManager& manager, const char* result) {
 /// The save copy, the quiet screens, the engine and the loaded player: what every run starts from.
 class Session {
  public:
-  explicit Session(const HeadlessPlayOptions& options) : save_(options.dataDir), app_(kFrameStep) {
+  explicit Session(const HeadlessPlayOptions& options)
+      : save_(options.dataDir), app_(kFrameStep), content_(options.dataDir) {
     if (!save_.error().empty()) {
       error_ = save_.error();
       return;
@@ -148,6 +166,7 @@ class Session {
   SaveCopy save_;
   QuietHooks quiet_;
   engine::HeadlessApp app_;
+  PlayersContent content_;
   DataManager* data_ = nullptr;
   std::string error_;
 };

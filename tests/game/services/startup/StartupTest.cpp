@@ -14,6 +14,7 @@
 #include "game/battle/GameState.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/endscreens/ResultPanel.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/level/LevelUpPanel.h"
@@ -23,7 +24,6 @@
 #include "game/lobby/shell/Tabbar.h"
 #include "game/scenes/GameStart.h"
 #include "game/services/startup/SplashManager.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/TempFolder.h"
 
