@@ -106,6 +106,25 @@ void PanelStage::Click_Next() {
   if (Navicontrol* navi = navicontrol.Get()) navi->Next();
 }
 
-void PanelStage::Click_Stage(int /*index*/) { UIManager::Instance()->GoGamePlay(Game::TabType::NONE); }
+void PanelStage::Click_Stage(int index) {
+  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const WorldCell* cell = index >= 0 && static_cast<std::size_t>(index) < worldCells.size()
+                              ? worldCells[static_cast<std::size_t>(index)].Get()
+                              : nullptr;
+  if (!dm || !cell || !cell->data) return;
+  const Content::Chapter& chapter = *cell->data;
+  if (!dm->userChapters.IsChapterUnlocked(chapter.basic.id)) {
+    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_CHAPTER_LOCKED");
+    return;
+  }
+  int level = 1;
+  for (const GamePlay::ChapterLevel& l : chapter.levels) {
+    if (!dm->userChapters.IsLevelPlayable(chapter.basic.id, l.level)) break;
+    level = l.level;
+    if (dm->userChapters.GetLevelState(chapter.basic.id, l.level) != Data::LevelState::COMPLETED) break;
+  }
+  dm->SetCurrentPlay(chapter.basic.id, level);
+  UIManager::Instance()->GoGamePlay(Game::TabType::NONE);
+}
 
 }  // namespace Tavrin::UI::Lobby
