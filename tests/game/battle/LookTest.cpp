@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/battle/heroes/HeroController.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace battletest {
 namespace {
