@@ -10,7 +10,6 @@
 #include "engine/app/AppFlags.h"
 #include "engine/app/RunApp.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
 #include "game/battle/headless/HeadlessPlay.h"
@@ -26,12 +25,8 @@ namespace {
 /// any other is logged and the value below it stays.
 bool LoadServiceSettings(const std::vector<std::string>& flags) {
   using Tavrin::Services::ServiceSettings;
-  ServiceSettings::Layers layers;
-  layers.shippedFile = engine::Resources().Root() / ServiceSettings::FILE_NAME;
-  layers.dataFolderFile = engine::SaveStore::DataFolder() / ServiceSettings::FILE_NAME;
-  layers.flags = flags;
   std::vector<ServiceSettings::Problem> problems;
-  ServiceSettings settings = ServiceSettings::Load(layers, problems);
+  ServiceSettings settings = ServiceSettings::Load(ServiceSettings::GameLayers(flags), problems);
   bool stop = false;
   for (const auto& p : problems) {
     engine::Log::Error("{0}", p.text);

@@ -37,6 +37,8 @@ const char* Reason(int status) {
       return "OK";
     case 302:
       return "Found";
+    case 304:
+      return "Not Modified";
     case 404:
       return "Not Found";
     case 500:
@@ -81,6 +83,12 @@ int TestHttpServer::Hits(const std::string& path) const {
   std::lock_guard lock(mutex_);
   auto it = hits_.find(path);
   return it == hits_.end() ? 0 : it->second;
+}
+
+std::string TestHttpServer::LastRequest(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto it = lastRequests_.find(path);
+  return it == lastRequests_.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> TestHttpServer::Bodies(const std::string& path) const {
@@ -138,7 +146,7 @@ void TestHttpServer::Serve(int client) {
   {
     std::lock_guard lock(mutex_);
     ++hits_[path];
-
+    lastRequests_[path] = request.substr(0, request.find("\r\n\r\n"));
     if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
     // Taken on arrival, as a collector stores before it answers.
     if (bodyLength > 0 && response.status / 100 == 2) bodies_[path].push_back(request.substr(headEnd, bodyLength));
@@ -149,6 +157,7 @@ void TestHttpServer::Serve(int client) {
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
   head += "Content-Length: " + std::to_string(length) + "\r\n";
   if (!response.location.empty()) head += "Location: " + response.location + "\r\n";
+  for (const std::string& line : response.headers) head += line + "\r\n";
   head += "Connection: close\r\n\r\n";
   SendAll(client, head);
   SendAll(client, response.body);

@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -86,6 +87,22 @@ class QuietHooks {
   BattleHooks saved_;
 };
 
+/// The content the player's own game would play: the remote values cached in the
+/// save, and the set downloaded into the player's data folder (not the copy's).
+class PlayersContent {
+ public:
+  explicit PlayersContent(const fs::path& dataDir) : saved_(Content::ContentSettings::Get()) {
+    if (!dataDir.empty()) Content::ContentSettings::Get().persistentRoot = dataDir;
+    Services::RemoteConfigManager::remoteData = Services::RemoteData::Load();
+  }
+  ~PlayersContent() { Content::ContentSettings::Get() = saved_; }
+  PlayersContent(const PlayersContent&) = delete;
+  PlayersContent& operator=(const PlayersContent&) = delete;
+
+ private:
+  Content::ContentSettings saved_;
+};
+
 HeadlessPlayResult Error(std::string why) {
   HeadlessPlayResult r;
   r.result = "error: " + std::move(why);
@@ -133,6 +150,7 @@ HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options) {
   if (!save.error().empty()) return Error(save.error());
   QuietHooks quiet;
   engine::HeadlessApp app(kFrameStep);
+  const PlayersContent content(options.dataDir);
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
   if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir))
     return Error(fmt::format("--content {0} holds no content set", options.contentDir.string()));

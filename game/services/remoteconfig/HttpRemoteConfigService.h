@@ -21,6 +21,8 @@ struct RemoteConfigSettings {
 
 /// Our own remote-configuration client: one HTTP GET of a JSON object. An
 /// answer 429 counts as throttled; until the throttle ends, fetches fail at once.
+/// The last answer that carried an ETag is kept in the save store and asked for
+/// with If-None-Match; a "304 Not Modified" brings those values back as fetched.
 class HttpRemoteConfigService : public RemoteConfigService {
  public:
   explicit HttpRemoteConfigService(RemoteConfigSettings settings = {});
@@ -40,6 +42,8 @@ class HttpRemoteConfigService : public RemoteConfigService {
 
  private:
   void Fail(FetchFailureReason reason, const std::function<void(FetchTaskState)>& done);
+  /// A fetch that succeeded with these values.
+  void Take(nlohmann::json values, const std::function<void(FetchTaskState)>& done);
   /// The value in force for `key`: activated, else default, else null.
   nlohmann::json Value(std::string_view key) const;
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/resources/Resources.h"
+#include "engine/storage/SaveStore.h"
 #include "game/services/settings/ServiceAddress.h"
 
 namespace Tavrin::Services {
@@ -85,6 +87,14 @@ bool ServiceSettings::Set(std::string_view name, std::string url, SettingSource 
   if (i == values_.size() || RefuseServiceAddress(name, url)) return false;
   values_[i] = ServiceAddress{std::move(url), source, std::move(origin)};
   return true;
+}
+
+ServiceSettings::Layers ServiceSettings::GameLayers(std::vector<std::string> flags) {
+  Layers layers;
+  layers.shippedFile = engine::Resources().Root() / FILE_NAME;
+  layers.dataFolderFile = engine::SaveStore::DataFolder() / FILE_NAME;
+  layers.flags = std::move(flags);
+  return layers;
 }
 
 ServiceSettings ServiceSettings::Load(const Layers& layers, std::vector<Problem>& problems) {

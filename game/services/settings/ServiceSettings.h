@@ -68,6 +68,9 @@ class ServiceSettings {
     std::function<const char*(const char*)> environment = [](const char* name) { return std::getenv(name); };
     std::vector<std::string> flags;  // the NAME=URL texts of --service, in order
   };
+  /// The game's own layers: the Resources folder's file, the data folder's, the
+  /// process environment and these --service texts.
+  static Layers GameLayers(std::vector<std::string> flags);
   /// A problem found while reading the layers; the game logs it, a --service one stops the start.
   struct Problem {
     SettingSource source;
