@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/chests/OpenChestPanel.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
@@ -48,7 +49,7 @@ void BuildLobbyScene(engine::Scene&) {
 
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
-  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
+  lobby->shopTab = BuildShopTab(space);
   lobby->heroesTab = BuildHeroesTab(space);
   lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
@@ -72,6 +73,7 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
   UI::Lobby::ItemDetailPopup::Create(*canvas);
+  lobby->_chestPanel = BuildChestPanel(*canvas);
   canvas->SetActive(true);
 }
 

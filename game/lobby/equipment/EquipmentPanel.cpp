@@ -8,7 +8,7 @@
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/lobby/equipment/EquipmentOrder.h"
 #include "game/lobby/heroes/PanelHeroes.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 namespace Tavrin::UI::Lobby {
 

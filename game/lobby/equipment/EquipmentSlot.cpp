@@ -7,7 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {

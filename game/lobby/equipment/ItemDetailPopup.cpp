@@ -9,7 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/lobby/heroes/LobbyAnalytics.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/look/CartoonLook.h"
 

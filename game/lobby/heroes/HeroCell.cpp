@@ -9,7 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/heroes/EvovleStar.h"
 #include "game/lobby/shell/LobbyUIManager.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
 

@@ -12,7 +12,7 @@
 #include "game/lobby/heroes/LobbyAnalytics.h"
 #include "game/lobby/heroes/UpgradeEffect.h"
 #include "game/lobby/shell/LobbyUIManager.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 

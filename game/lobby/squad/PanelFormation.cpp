@@ -11,7 +11,7 @@
 #include "game/lobby/heroes/LobbyAnalytics.h"
 #include "game/lobby/squad/HeroSelectionCell.h"
 #include "game/lobby/squad/HeroSlotButton.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI::Lobby {
