@@ -147,7 +147,6 @@ void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
   // The lit inside, then the front of the chest over its lower half.
   const Rect inside{bodyBox.x + u * 0.05f, bodyBox.yMax() - u * 0.1f, bodyBox.width - u * 0.1f, u * 0.2f};
   r.DrawRoundedRect(inside, u * 0.08f, VerticalGradient(Color::White(), glow));
-  r.DrawCircle({b.Center().x, inside.yMax()}, u * 0.2f, ShapeStyle::Solid({glow.r, glow.g, glow.b, 120}));
   r.DrawRoundedRect(bodyBox, u * 0.06f, Outlined(body, edge, u * 0.04f));
   const ShapeStyle band = Outlined(trim, Darker(trim, 0.7f), u * 0.025f);
   for (float f : {0.18f, 0.82f})
