@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   // A run without a window makes no sound either (and needs no sound device).
-  if (options.headless || !options.screenshot.empty() || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
   if (!LoadServiceSettings(services)) return 2;

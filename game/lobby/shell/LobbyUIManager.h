@@ -28,7 +28,8 @@ class LobbyUIManager : public engine::Component, public ILobbyScreens {
   engine::Ref<Game::Tabbar> _tabbarBar;
   engine::Ref<StatusBar> _statusBar;
   engine::Ref<PanelBase> fightTab, heroesTab, shopTab, upgradeTab, eventsTab;
-  engine::Ref<PanelBase> panelSetting;  // the settings screen, when there is one
+  engine::Ref<PanelBase> panelSetting;      // the settings screen, when there is one
+  engine::Ref<PanelBase> panelDailyReward;  // the login calendar
   engine::Ref<OpenChestPanel> _chestPanel;
 
   void ShowTab(Game::TabType type) override;
