@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "game/common/GameEvents.h"
 
 namespace Tavrin::GamePlay {
@@ -79,7 +80,10 @@ void DataManager::SaveAllData() {
 
 template <class... Records>
 void DataManager::SaveTogether(const Records&... records) {
-  (records.Save(), ...);
+  engine::SaveStore& store = engine::SaveStore::Shared();
+  engine::SaveStore::Batch batch(store);
+  (records.Save(store), ...);
+  batch.Commit();  // a failure is logged by the store; the records stay in memory for the next save
 }
 
 template void DataManager::SaveTogether(const Data::UserBasicData&, const Data::UserHeroData&);

@@ -154,7 +154,7 @@ class DataManager : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  /// Saves the records as one write: all of them or, when the store fails, none.
+  /// Saves the records in one transaction: all of them or, when the store fails, none.
   template <class... Records>
   void SaveTogether(const Records&... records);
   void OnRemoteConfigUpdated(const engine::Message& message);

@@ -57,14 +57,13 @@ void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
     RectTransform* rt = Look::Node(root, TABS[i].name, {0.5f, 1}, {-260.0f + 520.0f * static_cast<float>(i), -70},
                                    {500, 110});
     GameObject& g = rt->gameObject();
-    engine::ui::Image* main = Look::Panel(g, Look::CREAM, 44, 7);
+    Look::Panel(g, Look::CREAM, 44, 7);
     GameObject& focus = Look::Fill(g, "Focus")->gameObject();
     Look::Panel(focus, Look::ORANGE, 44, 7, false)->raycastTarget = false;
     Look::Shine(focus, 36, 0.4f);
     focus.SetActive(false);
     auto* tab = g.AddComponent<UI::Lobby::HeroesTab>();
     tab->buttonAnimType = UI::ButtonAnimationtype::Back;
-    tab->_imgMain = main;
     tab->_imgFocus = &focus;
     tab->_imgIcon = Picture(g, "Icon", {0, 0.5f}, {80, 0}, {86, 86}, TABS[i].icon);
     tab->_sprOn = tab->_sprOff = TABS[i].icon;
@@ -181,9 +180,7 @@ void BuildWeaponTabContent(GameObject& contents, PanelHeroes& panel) {
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = Color::Clear();
   RectTransform* content = Look::Fill(viewport->gameObject(), "Content");
-  auto* scroll = viewport->gameObject().AddComponent<engine::ui::ScrollView>();
-  scroll->content = content;
-  list->_scrollRect = scroll;
+  viewport->gameObject().AddComponent<engine::ui::ScrollView>()->content = content;
   list->_scrollRectContent = content;
   list->_baseCell = &UI::Lobby::EquipmentItemCell::Template();
   Label* hint = TextAt(tab, "Empty", {0.5f, 0.5f}, {0, 0}, {860, 200}, 44, {120, 110, 150, 255}, false);

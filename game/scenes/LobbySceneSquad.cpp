@@ -23,7 +23,7 @@ constexpr Vec2 LIST_SIZE{1060, 700};
 
 /// The wall with its four places.
 void BuildWall(GameObject& root, PanelFormation& panel) {
-  GameObject& wall = Look::Node(root, "Wall", {0.5f, 1}, {0, -330}, {1050, 440})->gameObject();
+  GameObject& wall = Look::Node(root, "Wall", {0.5f, 1}, {0, -400}, {1050, 440})->gameObject();
   Look::Panel(wall, WALL, 40, 8)->raycastTarget = false;
   for (int row = 0; row < 3; ++row) {  // the mortar lines
     GameObject& line = Look::Node(wall, "Mortar", {0.5f, 0.5f}, {0, -120.0f + 120.0f * static_cast<float>(row)},
@@ -59,9 +59,9 @@ UI::PanelBase* BuildSquadTab(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelFormation");
   auto* panel = root->gameObject().AddComponent<PanelFormation>();
   GameObject& g = root->gameObject();
-  Look::Ribbon(g, {0, -20}, 640, "Squad", Look::BLUE);
+  Look::Ribbon(g, {0, -90}, 640, "Squad", Look::BLUE);
   BuildWall(g, *panel);
-  GameObject& hint = Look::Node(g, "Hint", {0.5f, 1}, {0, -640}, {980, 120})->gameObject();
+  GameObject& hint = Look::Node(g, "Hint", {0.5f, 1}, {0, -700}, {980, 120})->gameObject();
   Look::Panel(hint, Look::CREAM, 40, 6)->raycastTarget = false;
   Look::Text(hint, "Text", "Tap a place on the wall, then a hero to stand there.", 40, Look::INK, false);
   BuildHeroList(g, *panel);

@@ -77,7 +77,9 @@ void EquipmentItemCell::SetData(Data::UserEquipmentItem& item) {
 
 void EquipmentItemCell::UpdateUI() {
   if (!entry || !saveInfo) {
-    if (saveInfo) engine::Log::Warning("Weapon {0} is not in the equipment table; the list leaves it out", saveInfo->id);
+    if (saveInfo)
+      engine::Log::Once(engine::LogLevel::Warning,
+                        fmt::format("Weapon {0} is not in the equipment table; the list leaves it out", saveInfo->id));
     gameObject().SetActive(false);
     return;
   }

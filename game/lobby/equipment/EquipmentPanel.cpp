@@ -40,11 +40,6 @@ void EquipmentPanel::OnDisable() {
   messenger.RemoveListener(GameEvents::UPGRADE_EQUIPMENT, this, &EquipmentPanel::OnChangedEquipment);
 }
 
-void EquipmentPanel::Open() {
-  PanelBase::Open();
-  UpdateUI();
-}
-
 void EquipmentPanel::OnChangedEquipment(const engine::Message&) { UpdateUI(); }
 
 void EquipmentPanel::UpdateUI() {
@@ -63,7 +58,7 @@ void EquipmentPanel::UpdateUI() {
   int shown = 0;
   for (Data::UserEquipmentItem* item : SortForHero(dm->userEquipments.items, heroType, *dm->equipmentBaseData)) {
     engine::GameObject* object = engine::Instantiate(*_baseCell, {}, 0, &content->gameObject());
-    object->name = fmt::format("Weapon_{0}", shown);
+    object->name = fmt::format("Weapon_{0}", _cells.size());  // its place in the order
     auto* cell = object->GetComponent<EquipmentItemCell>();
     cell->_detailPopup = _detailPopup;
     cell->SetData(*item);

@@ -4,7 +4,6 @@
 #include "engine/messages/Messenger.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "game/ui/screens/PanelBase.h"
 
 namespace Tavrin::UI::Lobby {
@@ -19,7 +18,6 @@ class EquipmentPanel : public PanelBase {
  public:
   static constexpr int COLUMNS = 4;
 
-  engine::Ref<engine::ui::ScrollView> _scrollRect;
   engine::Ref<engine::ui::RectTransform> _scrollRectContent;
   const engine::Prefab* _baseCell = nullptr;  // the cell template
   engine::Ref<ItemDetailPopup> _detailPopup;
@@ -27,7 +25,6 @@ class EquipmentPanel : public PanelBase {
   std::vector<engine::Ref<EquipmentItemCell>> _cells;
 
   void UpdateUI();
-  void Open() override;
   void OnChangedEquipment(const engine::Message& message);
 
   void Start() override;

@@ -72,7 +72,7 @@ void EquipmentSlot::UpdateUI() {
   if (!entry) return SetEmpty();
   if (ButtonBase* button = _btnBase.Get()) {
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnBtnClicked(); });
+    button->onClick.AddListener([this] { ShowItem(); });
   }
   if (engine::ui::Image* frame = _imgFrame.Get()) {
     const Look::Palette look = RarityPalette(rarity->Color);
@@ -84,8 +84,6 @@ void EquipmentSlot::UpdateUI() {
   if (engine::GameObject* empty = _trsEmpty.Get()) empty->SetActive(false);
   if (engine::GameObject* item = _trsItem.Get()) item->SetActive(true);
 }
-
-void EquipmentSlot::OnBtnClicked() { ShowItem(); }
 
 void EquipmentSlot::ShowItem() {
   engine::Messenger::Get().Broadcast(GameEvents::SHOW_EQUIPMENT);

@@ -25,7 +25,6 @@ class EquipmentSlot : public engine::Component {
   void UpdateUI();
   /// Opens the list, then the popup of the weapon shown.
   void ShowItem();
-  void OnBtnClicked();
 
   void Awake() override { SetEmpty(); }
 };

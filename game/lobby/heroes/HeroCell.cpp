@@ -49,7 +49,8 @@ void BuildCell(engine::GameObject& root) {
   cell->_badgeLevel = &badge;
   cell->_txtLevel = Look::Text(badge, "Text", "", 32, engine::Color::White(), true);
 
-  engine::GameObject& stars = Look::Node(root, "Stars", {0.5f, 0}, {0, 78}, {170, 30})->gameObject();
+  engine::GameObject& stars = Look::Node(root, "Stars", {0.5f, 0}, {0, 80}, {180, 38})->gameObject();
+  Look::Panel(stars, {{46, 40, 78, 170}, {46, 40, 78, 170}}, 19, 0, false)->raycastTarget = false;
   auto* evolve = stars.AddComponent<EvovleStar>();
   for (int i = 0; i < STAR_COUNT; ++i) {
     engine::ui::Image* star = Picture(stars, "Star", {0.5f, 0.5f}, {-68.0f + 34.0f * static_cast<float>(i), 0},

@@ -48,11 +48,9 @@ class HeroCell : public engine::Component {
   /// Raises the owned hero one level for the next row's coins and gems,
   /// showing why not (see CheckHeroUpgrade for the order of the rules).
   HeroUpgradeResult UpgradeToNextLevel();
-  const std::string& GetDataAsset() const { return baseData.data.animAsset; }
   /// Selects the cell: a hidden hero only says so; a selected one stays as it is.
   void SetSelected();
   void OnClicked() { SetSelected(); }
-  bool IsSelected() const { return _isSelected; }
   void SetIsSelected(bool selected);
 
   void Awake() override;

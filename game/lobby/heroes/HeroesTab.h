@@ -10,7 +10,6 @@ namespace Tavrin::UI::Lobby {
 /// focused tab shows its highlight and its lit icon; a locked one is faint.
 class HeroesTab : public ButtonBase {
  public:
-  engine::Ref<engine::ui::Image> _imgMain;
   engine::Ref<engine::ui::Image> _imgIcon;
   engine::Ref<engine::GameObject> _imgFocus;
   std::string _sprOn, _sprOff;

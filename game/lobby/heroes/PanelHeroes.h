@@ -59,7 +59,6 @@ class PanelHeroes : public PanelBase {
   void Open() override;
   /// The selected hero's table record, or nullptr.
   const Data::UnitDataDetail* GetCurSelectedHero() const;
-  void UpdateCharAllStats() { UpdateCharStats(); }
   void UpdateCharStats();
   void ShowPrevCharacter();
   void ShowNextCharacter();

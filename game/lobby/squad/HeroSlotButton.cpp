@@ -42,7 +42,7 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
   avatar->preserveAspect = true;
   avatar->raycastTarget = false;
   button->_imgAvatar = avatar;
-  engine::GameObject& level = Look::Node(info, "Level", {0.5f, 1}, {0, -36}, {140, 52})->gameObject();
+  engine::GameObject& level = Look::Node(info, "Level", {0, 1}, {76, -34}, {128, 52})->gameObject();
   Look::Panel(level, Look::BLUE, 24, 5, false)->raycastTarget = false;
   button->_txtLevel = Look::Text(level, "Text", "", 34, engine::Color::White(), true);
   button->_txtName = Look::Text(Look::Node(info, "Name", {0.5f, 0}, {0, 50}, {220, 60})->gameObject(), "Text", "",

@@ -124,3 +124,29 @@ TEST_F(LobbyTest, TheArrowsGoRoundTheHeroesForSale) {
   panel.ShowNextCharacter();
   EXPECT_EQ(panel.btnBuy->txtTitle->text, "Buy\n<sprite name=gold> 1500") << "the second hero's price";
 }
+
+// Playing chapter 1 up to its boss must pay for the second hero, even for a player who also keeps
+// the first hero at the player level. Coins dropped by enemies are left out: the sheets alone must do.
+TEST_F(LobbyTest, ChapterOnePaysForTheSecondHeroBeforeItsBoss) {
+  const DataManager& dm = *Data();
+  ASSERT_NE(dm.expBaseData, nullptr);
+  ASSERT_GE(dm.chapters.size(), 1u);
+  const std::vector<Tavrin::GamePlay::ChapterLevel>& levels = dm.chapters.front().levels;
+  ASSERT_EQ(levels.size(), 10u);
+  std::int64_t coins = dm.GetCoin();
+  std::int32_t exp = dm.userBasicData.totalEXP;
+  for (std::size_t i = 0; i + 1 < levels.size(); ++i)  // the tenth is the boss
+    for (const Data::RewardItem& reward : levels[i].normalRewards) {
+      if (reward.type == Data::RewardType::COIN) coins += reward.value;
+      if (reward.type == Data::RewardType::EXP) exp += reward.value;
+    }
+  const std::int32_t playerLevel = dm.expBaseData->GetDataByTotal(exp).level;
+  for (const Data::UserEXPData& row : dm.expBaseData->dataArray)
+    if (row.level > 1 && row.level <= playerLevel)
+      for (const Data::RewardItem& reward : dm.expBaseData->GetRewards(row))
+        if (reward.type == Data::RewardType::COIN) coins += reward.value;
+  const Data::UnitDataDetail& first = *dm.charBaseData->GetData(1);
+  for (int level = 2; level <= playerLevel; ++level) coins -= first.GetLevelData(level).coinCost;
+  EXPECT_GE(coins, dm.charBaseData->GetData(2)->GetBuyCost().coin)
+      << "by the boss the player is level " << playerLevel;
+}

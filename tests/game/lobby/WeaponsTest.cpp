@@ -55,10 +55,11 @@ TEST(WeaponOrder, TheHerosKindComesFirstThenRarityWithTiesInStoredOrder) {
 
 class WeaponsTest : public LobbyTest {
  protected:
-  /// Hero 1 (a bow hero) owned and shown, a throwing weapon and a bow in the bag, the weapon list open.
+  /// Hero 1 (a bow hero) owned and shown; a throwing weapon, a bow and a weapon the table does not know
+  /// in the bag; the weapon list open.
   void OpenWeapons() {
     Data()->userHeroes.Recruit(1);
-    Data()->userEquipments.items = {Weapon(5, Rarity::COMMON), Weapon(1, Rarity::COMMON)};
+    Data()->userEquipments.items = {Weapon(5, Rarity::COMMON), Weapon(1, Rarity::COMMON), Weapon(99, Rarity::COMMON)};
     OpenLobby();
     Lobby().ShowTab(TabType::HEROES);
     app.RunFrames(30);
@@ -76,6 +77,8 @@ TEST_F(WeaponsTest, AWeaponTheHeroCannotUseIsListedLastAndIgnoresThePress) {
   OpenWeapons();
   ASSERT_EQ(Heroes().GetCurSelectedHero()->data.id, 1);
   engine::GameObject& list = *Heroes()._tabContents.at(1);
+  EXPECT_FALSE(Find(list, "Weapon_2")->activeSelf()) << "a weapon without a table entry is left out";
+  EXPECT_EQ(Data()->userEquipments.items.size(), 3u) << "and kept";
   EXPECT_FALSE(Find(list, "Weapon_0")->FindChild("NotSuitable")->activeSelf()) << "the bow comes first";
   EXPECT_TRUE(Find(list, "Weapon_1")->FindChild("NotSuitable")->activeSelf());
   TapNamed(list, "Weapon_1");
