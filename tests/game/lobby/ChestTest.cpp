@@ -282,3 +282,26 @@ TEST(AdvertCooldown, AClaimSavedInTheFutureCountsFromNow) {
   EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(cooldown.NextFree() - now), 3h);
   engine::Clock::Reset();
 }
+
+TEST_F(ChestTest, AnOfferOfEpicKeysSellsKeysAndOpensNoChest) {
+  OpenLobby();
+  Lobby().ShowShop();
+  app.RunFrames(30);
+  Data::ShopItem offer = GoldenOffer();
+  offer.rewards = {Data::RewardItem::Init("", Data::RewardType::EPIC_KEY, 2)};
+  offer.prices = {{Data::PriceType::GEM, 30, 0, 0, 0}};
+  Data()->userBasicData.gem = 30;
+  Lobby::GoldenChestCell& cell = Cell("Chest_golden_chest");
+  cell._itemData = &offer;
+  cell.UpdateUI();
+  cell.OnBtnKeyClicked();
+  EXPECT_EQ(Data()->GetGem(), 30) << "the key button does nothing here";
+  cell.OnBtnGemClicked();
+  app.RunFrames(5);
+  EXPECT_FALSE(Panel().gameObject().activeSelf());
+  const Data::UserBasicData stored = *engine::SaveStore::Shared().GetRecord<Data::UserBasicData>("UserBasicData");
+  EXPECT_EQ(stored.gem, 0);
+  EXPECT_EQ(stored.epicKey, 2);
+  EXPECT_EQ(StoredWeapons(), 0u);
+  cell._itemData = &GoldenOffer();
+}
