@@ -1,6 +1,7 @@
 #include "game/lobby/chests/ChestOpening.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"

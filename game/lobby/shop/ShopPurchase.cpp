@@ -13,7 +13,8 @@ bool BuyCoinPack(GamePlay::DataManager& data, std::int32_t gemPrice, std::int32_
   data.AddGem(-gemPrice, false, false, false);
   data.AddCoin(coins, false, true, false);
   // Gems and coins live in the one basic record, so a single write keeps them together.
-  if (!data.userBasicData.Save()) engine::Log::Error("The coin pack could not be stored; the save keeps the balance before");
+  if (!data.userBasicData.Save())
+    engine::Log::Error("The coin pack could not be stored; the save keeps the balance before");
   return true;
 }
 

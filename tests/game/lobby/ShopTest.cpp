@@ -127,7 +127,8 @@ TEST_F(ShopTest, TheFreePackPaysOncePerAdvertThenCountsDownToReadyInPlace) {
   const auto now = std::chrono::floor<std::chrono::seconds>(engine::Clock::Now());
   engine::Clock::SetNow(now);
   OpenShop();
-  auto& ads = static_cast<Tavrin::Services::DesktopRewardedAds&>(Tavrin::Services::MobileServicesManager::Instance()->Ads());
+  auto& ads =
+      static_cast<Tavrin::Services::DesktopRewardedAds&>(Tavrin::Services::MobileServicesManager::Instance()->Ads());
   ASSERT_TRUE(app.RunUntil([&] { return ads.IsRewardedAdReady(); }, 600));
   auto& cell = CellNamed<Lobby::ShopFreeCoinCell>("FreeCoins");
   const Data::ShopItem& pack = *cell._itemData;
