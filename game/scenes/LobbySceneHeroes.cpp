@@ -52,7 +52,7 @@ void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
     const char* icon;
     const char* caption;
   };
-  constexpr Tab TABS[] = {{"TabHeroes", "tab_heroes", "Heroes"}, {"TabWeapons", "bow", "Weapons"}};
+  constexpr Tab TABS[] = {{"TabHeroes", "tab_heroes", "HEROES_TAB_HEROES"}, {"TabWeapons", "bow", "HEROES_TAB_WEAPONS"}};
   for (int i = 0; i < 2; ++i) {
     RectTransform* rt = Look::Node(root, TABS[i].name, {0.5f, 1}, {-260.0f + 520.0f * static_cast<float>(i), -70},
                                    {500, 110});
@@ -68,7 +68,7 @@ void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
     tab->_imgIcon = Picture(g, "Icon", {0, 0.5f}, {80, 0}, {86, 86}, TABS[i].icon);
     tab->_sprOn = tab->_sprOff = TABS[i].icon;
     Label* caption = TextAt(g, "Caption", {0.5f, 0.5f}, {40, 0}, {320, 80}, 50, Color::White(), true);
-    caption->text = TABS[i].caption;
+    caption->text = engine::Localization::Shared().Get(TABS[i].caption);
     tab->onClick.AddListener([&panel, i, tab] {
       tab->OnCellClicked();
       panel.OnTabClicked(i);
@@ -86,7 +86,7 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
 
   GameObject& hint = Look::Node(stage, "ChooseHero", {0.5f, 0.5f}, {0, 10}, {640, 200})->gameObject();
   Look::Panel(hint, Look::CREAM, 50, 6)->raycastTarget = false;
-  Look::Text(hint, "Text", "Tap a hero below\nto meet them!", 52, Look::INK, false);
+  Look::Text(hint, "Text", engine::Localization::Shared().Get("HEROES_CHOOSE_HERO"), 52, Look::INK, false);
   panel._hintChooseHero = &hint;
   GameObject& details = Look::Fill(stage, "Details")->gameObject();
   panel._heroDetails = &details;
@@ -110,7 +110,8 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
                                          Look::ORANGE);
     (side < 0 ? panel.btnPrevChar : panel.btnNextChar) = arrow;
   }
-  UI::ButtonBase* fuse = Look::Button(stage, "Fuse", {0, 1}, {110, -60}, {180, 84}, "Fuse", Look::GREY);
+  UI::ButtonBase* fuse = Look::Button(stage, "Fuse", {0, 1}, {110, -60}, {180, 84},
+                                     engine::Localization::Shared().Get("HEROES_FUSE"), Look::GREY);
   panel.btnFuse = fuse;
 
   panel._weaponSlot = UI::Lobby::EquipmentSlot::Create(details, {-380, -180});
@@ -161,7 +162,7 @@ void BuildHeroTabContent(GameObject& contents, PanelHeroes& panel) {
   panel.btnMaxLevel = top;
   for (auto* action : {panel.btnUpgrade.Get(), panel.btnBuy.Get()}) action->txtTitle->fontSize = 54;
   panel.btnAddToSquad =
-      Look::Button(tab, "AddToSquad", {0.5f, 1}, {255, -360}, actionSize, "To squad", Look::BLUE);
+      Look::Button(tab, "AddToSquad", {0.5f, 1}, {255, -360}, actionSize, terms.Get("HEROES_TO_SQUAD"), Look::BLUE);
 
   GameObject& list = Look::Node(tab, "Heroes", {0.5f, 0}, {0, 130}, {1040, 250})->gameObject();
   list.AddComponent<UI::RowLayout>()->spacing = {14, 0};
@@ -184,7 +185,7 @@ void BuildWeaponTabContent(GameObject& contents, PanelHeroes& panel) {
   list->_scrollRectContent = content;
   list->_baseCell = &UI::Lobby::EquipmentItemCell::Template();
   Label* hint = TextAt(tab, "Empty", {0.5f, 0.5f}, {0, 0}, {860, 200}, 44, {120, 110, 150, 255}, false);
-  hint->text = "No weapons yet.\nWin battles and level up to get some!";
+  hint->text = engine::Localization::Shared().Get("WEAPONS_NONE_YET");
   list->_emptyHint = hint->gameObject().parent();
   tab.SetActive(false);
   panel._tabContents.emplace_back(&tab);

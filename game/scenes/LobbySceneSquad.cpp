@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -19,7 +20,7 @@ using UI::Lobby::PanelFormation;
 namespace {
 
 constexpr Look::Palette WALL{{214, 150, 96, 255}, {150, 92, 52, 255}};
-constexpr Vec2 LIST_SIZE{1060, 700};
+constexpr Vec2 LIST_SIZE{1060, 620};
 
 /// The wall with its four places.
 void BuildWall(GameObject& root, PanelFormation& panel) {
@@ -39,9 +40,9 @@ void BuildHeroList(GameObject& root, PanelFormation& panel) {
   RectTransform* list = Look::Node(root, "HeroList", {0.5f, 0}, {}, LIST_SIZE);
   GameObject& g = list->gameObject();
   Look::Panel(g, Look::SKY, 56, 8);
-  Look::Ribbon(g, {0, 40}, 620, "Your heroes", Look::GREEN);
+  Look::Ribbon(g, {0, 40}, 620, engine::Localization::Shared().Get("SQUAD_YOUR_HEROES"), Look::GREEN);
   panel._btnCloseList = Look::Button(g, "CloseList", {1, 1}, {-60, -60}, {100, 100}, "X", Look::RED);
-  RectTransform* viewport = Look::Node(g, "Viewport", {0.5f, 0.5f}, {0, -50}, {1000, 560});
+  RectTransform* viewport = Look::Node(g, "Viewport", {0.5f, 0.5f}, {0, -50}, {1000, 480});
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = Color::Clear();
   RectTransform* content = Look::Fill(viewport->gameObject(), "Content");
@@ -59,11 +60,11 @@ UI::PanelBase* BuildSquadTab(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelFormation");
   auto* panel = root->gameObject().AddComponent<PanelFormation>();
   GameObject& g = root->gameObject();
-  Look::Ribbon(g, {0, -90}, 640, "Squad", Look::BLUE);
+  Look::Ribbon(g, {0, -90}, 640, engine::Localization::Shared().Get("SQUAD_TITLE"), Look::BLUE);
   BuildWall(g, *panel);
   GameObject& hint = Look::Node(g, "Hint", {0.5f, 1}, {0, -700}, {980, 120})->gameObject();
   Look::Panel(hint, Look::CREAM, 40, 6)->raycastTarget = false;
-  Look::Text(hint, "Text", "Tap a place on the wall, then a hero to stand there.", 40, Look::INK, false);
+  Look::Text(hint, "Text", engine::Localization::Shared().Get("SQUAD_HINT"), 40, Look::INK, false);
   BuildHeroList(g, *panel);
   root->gameObject().SetActive(false);  // the tab bar opens it
   return panel;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/messages/Messenger.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
@@ -30,7 +31,8 @@ EquipmentSlot* EquipmentSlot::Create(engine::GameObject& parent, engine::Vec2 po
   silhouette->color = {60, 70, 110, 110};
   Look::Text(Look::Node(empty, "Plus", {0.5f, 0.5f}, {}, {100, 100})->gameObject(), "Text", "+", 90,
              engine::Color::White(), true);
-  Look::Text(Look::Node(root, "Caption", {0.5f, 0}, {0, -24}, {200, 44})->gameObject(), "Text", "Weapon", 34,
+  Look::Text(Look::Node(root, "Caption", {0.5f, 0}, {0, -24}, {200, 44})->gameObject(), "Text",
+             engine::Localization::Shared().Get("WEAPON_SLOT"), 34,
              Look::INK, false);
   slot->_trsEmpty = &empty;
 

@@ -61,6 +61,7 @@ ButtonLabel* UpgradeButton(engine::GameObject& body) {
 ItemDetailPopup* ItemDetailPopup::Instance() { return TheInstance().Get(); }
 
 ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
+  const engine::Localization& terms = engine::Localization::Shared();
   engine::GameObject& root = Look::Fill(parent, "ItemDetailPopup")->gameObject();
   auto* popup = root.AddComponent<ItemDetailPopup>();
   TheInstance() = popup;  // built hidden: it wakes only when first opened
@@ -94,9 +95,11 @@ ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
   popup->_txtScrollCount = Look::Text(Look::Node(stats, "Scrolls", {0.75f, 0.5f}, {40, 0}, {220, 70})->gameObject(),
                                       "Text", "", 54, ENOUGH, false);
 
-  ButtonBase* equip = Look::Button(body, "Equip", {0.5f, 0}, {-190, 120}, {340, 150}, "Equip", Look::GREEN);
+  ButtonBase* equip =
+      Look::Button(body, "Equip", {0.5f, 0}, {-190, 120}, {340, 150}, terms.Get("WEAPON_EQUIP"), Look::GREEN);
   popup->_btnEquip = equip;
-  ButtonBase* unequip = Look::Button(body, "Unequip", {0.5f, 0}, {-190, 120}, {340, 150}, "Take off", Look::RED);
+  ButtonBase* unequip = Look::Button(body, "Unequip", {0.5f, 0}, {-190, 120}, {340, 150},
+                                     terms.Get("WEAPON_UNEQUIP"), Look::RED);
   popup->_btnUnequip = unequip;
   popup->_btnUpgrade = UpgradeButton(body);
   ButtonBase* close = Look::Button(body, "Close", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);

@@ -53,7 +53,8 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
   engine::GameObject& plus = Look::Node(empty, "Plus", {0.5f, 0.5f}, {0, 30}, {130, 130})->gameObject();
   Look::Panel(plus, Look::SKY, 65, 6, false)->raycastTarget = false;
   Look::Text(plus, "Text", "+", 100, engine::Color::White(), true);
-  Look::Text(Look::Node(empty, "Caption", {0.5f, 0}, {0, 60}, {220, 56})->gameObject(), "Text", "Empty", 38,
+  Look::Text(Look::Node(empty, "Caption", {0.5f, 0}, {0, 60}, {220, 56})->gameObject(), "Text",
+             engine::Localization::Shared().Get("SQUAD_EMPTY_PLACE"), 38,
              {120, 110, 150, 255}, false);
   button->_objEmpty = &empty;
 
