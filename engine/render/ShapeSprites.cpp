@@ -129,6 +129,33 @@ void DrawChest(Renderer& r, Palette c, const Rect& b) {
                     Outlined(lock, Darker(trim, 0.6f), u * 0.025f));
 }
 
+/// The same chest with its lid thrown back and light pouring out of it.
+void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
+  const Color body = c(0, {160, 98, 52, 255}), lid = c(1, {190, 120, 62, 255});
+  const Color trim = c(2, {250, 200, 60, 255}), glow = c(3, {255, 236, 150, 255});
+  const float u = std::min(b.width, b.height);
+  const Color edge = Darker(body, 0.55f);
+  const Rect bodyBox{b.x + u * 0.04f, b.y + u * 0.04f, b.width - u * 0.08f, b.height * 0.52f};
+  // The lid, seen from the front as it leans back: a band narrower at the top.
+  const float lidBottom = bodyBox.yMax() + u * 0.02f, lidTop = b.yMax() - u * 0.03f;
+  const Vec2 lidShape[] = {{bodyBox.x + u * 0.02f, lidBottom}, {bodyBox.xMax() - u * 0.02f, lidBottom},
+                           {bodyBox.xMax() - u * 0.1f, lidTop}, {bodyBox.x + u * 0.1f, lidTop}};
+  ShapeStyle lidStyle = VerticalGradient(Darker(lid, 0.8f), Darker(lid, 0.6f));
+  lidStyle.outline = edge;
+  lidStyle.outlineWidth = u * 0.04f;
+  r.DrawPolygon(lidShape, lidStyle);
+  // The lit inside, then the front of the chest over its lower half.
+  const Rect inside{bodyBox.x + u * 0.05f, bodyBox.yMax() - u * 0.1f, bodyBox.width - u * 0.1f, u * 0.2f};
+  r.DrawRoundedRect(inside, u * 0.08f, VerticalGradient(Color::White(), glow));
+  r.DrawRoundedRect(bodyBox, u * 0.06f, Outlined(body, edge, u * 0.04f));
+  const ShapeStyle band = Outlined(trim, Darker(trim, 0.7f), u * 0.025f);
+  for (float f : {0.18f, 0.82f})
+    r.DrawRect({b.x + b.width * f - u * 0.05f, bodyBox.y, u * 0.1f, bodyBox.height}, band);
+  r.DrawRect({bodyBox.x, bodyBox.yMax() - u * 0.08f, bodyBox.width, u * 0.08f}, band);
+  r.DrawRoundedRect({b.Center().x - u * 0.1f, bodyBox.yMax() - u * 0.2f, u * 0.2f, u * 0.16f}, u * 0.05f,
+                    Outlined(glow, Darker(trim, 0.6f), u * 0.025f));
+}
+
 using DrawFn = void (*)(Renderer&, Palette, const Rect&);
 struct Entry {
   std::string_view name;
@@ -137,7 +164,8 @@ struct Entry {
 constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape},
                              {"gradient", DrawGradient},   {"landscape", DrawLandscape},
                              {"wall", DrawWall},      {"arrow", DrawArrow},
-                             {"chest", DrawChest}, {"frame", DrawFrame}};
+                             {"chest", DrawChest}, {"chest_open", DrawOpenChest},
+                             {"frame", DrawFrame}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)

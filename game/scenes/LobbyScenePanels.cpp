@@ -99,18 +99,6 @@ T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Pale
 
 }  // namespace
 
-UI::PanelBase* BuildComingSoonTab(GameObject& main, const char* name, const char* icon, const char* caption) {
-  RectTransform* root = Look::Fill(main, name);
-  auto* panel = root->gameObject().AddComponent<UI::PanelBase>();
-  GameObject& board = Board(root->gameObject(), caption, Look::BLUE);
-  Picture(board, {0.5f, 0.5f}, {0, 140}, {420, 420}, icon);
-  RectTransform* text = Look::Node(board, "Soon", {0.5f, 0.5f}, {0, -200}, {700, 140});
-  Look::Panel(text->gameObject(), Look::PURPLE, 70, 7)->raycastTarget = false;
-  Look::Text(text->gameObject(), "Text", "Coming soon!", 64, Color::White(), true);
-  root->gameObject().SetActive(false);
-  return panel;
-}
-
 UI::PanelBase* BuildMissionTab(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelMission");
   auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelMission>();
