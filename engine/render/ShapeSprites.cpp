@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/Renderer.h"
@@ -129,6 +130,40 @@ void DrawChest(Renderer& r, Palette c, const Rect& b) {
                     Outlined(lock, Darker(trim, 0.6f), u * 0.025f));
 }
 
+// A five-pointed star as convex pieces: the pentagon in the middle and a triangle per point.
+void DrawStar(Renderer& r, Vec2 centre, float radius, const ShapeStyle& style) {
+  constexpr float kPi = 3.14159265f;
+  const float inner = radius * 0.45f;
+  std::array<Vec2, 5> tips{}, notches{};
+  for (int i = 0; i < 5; ++i) {
+    const float tip = kPi * 0.5f + static_cast<float>(i) * kPi * 0.4f;
+    const float notch = tip + kPi * 0.2f;
+    tips[i] = {centre.x + radius * std::cos(tip), centre.y + radius * std::sin(tip)};
+    notches[i] = {centre.x + inner * std::cos(notch), centre.y + inner * std::sin(notch)};
+  }
+  r.DrawPolygon(notches, style);
+  for (int i = 0; i < 5; ++i) {
+    const std::array<Vec2, 3> point{{notches[(i + 4) % 5], tips[i], notches[i]}};
+    r.DrawPolygon(point, style);
+  }
+}
+
+// A gold coin: a deep rim, a face lit from the top, a struck star and a shine on the upper left.
+void DrawCoin(Renderer& r, Palette c, const Rect& b) {
+  const Color light = c(0, {255, 222, 89, 255}), deep = c(1, {245, 166, 35, 255});
+  const Color rim = c(2, {214, 134, 12, 255}), emblem = c(3, {224, 140, 10, 255});
+  const Vec2 o = b.Center();
+  const float radius = std::min(b.width, b.height) * 0.5f;
+  r.DrawCircle(o, radius, Outlined(rim, Darker(rim, 0.62f), radius * 0.1f));
+  r.DrawCircle(o, radius * 0.76f, VerticalGradient(light, deep));
+  r.DrawRing(o, radius * 0.78f, radius * 0.7f, Darker(rim, 0.85f));
+  DrawStar(r, {o.x + radius * 0.03f, o.y - radius * 0.05f}, radius * 0.44f, ShapeStyle::Solid(Darker(emblem, 0.8f)));
+  DrawStar(r, o, radius * 0.44f, VerticalGradient(emblem, Darker(emblem, 0.9f)));
+  const Color shine{255, 255, 255, 170};
+  r.DrawRing(o, radius * 0.92f, radius * 0.84f, shine, 0.16f, 165, true);
+  r.DrawCircle({o.x - radius * 0.4f, o.y + radius * 0.38f}, radius * 0.11f, ShapeStyle::Solid(shine));
+}
+
 using DrawFn = void (*)(Renderer&, Palette, const Rect&);
 struct Entry {
   std::string_view name;
@@ -137,7 +172,8 @@ struct Entry {
 constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape},
                              {"gradient", DrawGradient},   {"landscape", DrawLandscape},
                              {"wall", DrawWall},      {"arrow", DrawArrow},
-                             {"chest", DrawChest}, {"frame", DrawFrame}};
+                             {"chest", DrawChest}, {"frame", DrawFrame},
+                             {"coin", DrawCoin}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)
