@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/pool/PoolManager.h"
 #include "game/battle/damage/DamageText.h"
 #include "game/battle/enemies/DropCoin.h"
@@ -28,7 +29,7 @@ engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine:
 }
 
 void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage) {
-  engine::GameObject* text = Spawn(textDamage, position);
+  engine::GameObject* text = Spawn(textDamage, stagger_.Place(position, engine::Time::GameTime()));
   if (auto* number = text ? text->GetComponent<DamageText>() : nullptr)
     number->Show(std::to_string(damage.amount), damage.critical);
 }
