@@ -72,6 +72,7 @@ engine::GameObject& BuildTimerBadge(engine::GameObject& card, GameOverPanel& pan
   engine::ui::Label& timer = *Look::Text(badge, "Timer", "", 130, engine::Color::White(), true);
   timer.outlineWidth = 6;
   panel._txtTimer = &timer;
+  panel._timerBadge = &badge;
   badge.SetActive(false);
   return badge;
 }
@@ -96,7 +97,6 @@ void BuildAnimator(engine::GameObject& root, GameOverPanel& panel, const DefeatP
                         Show(parts.reviveOffer, true);
                         Show(parts.homeOffer, false);
                         Show(parts.reviving, false);
-                        Show(parts.badge, true);
                         Show(parts.leave, true);
                       }});
   // The offer's countdown starts once the offer has come in.
@@ -114,7 +114,6 @@ void BuildAnimator(engine::GameObject& root, GameOverPanel& panel, const DefeatP
                         Show(parts.reviveOffer, false);
                         Show(parts.leave, false);
                         Show(parts.homeOffer, false);
-                        Show(parts.badge, true);
                         Show(parts.reviving, true);
                         if (GameOverPanel* p = self.Get()) p->StartRevivingCount();
                       }});
