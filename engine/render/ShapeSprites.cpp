@@ -164,6 +164,40 @@ void DrawCoin(Renderer& r, Palette c, const Rect& b) {
   r.DrawCircle({o.x - radius * 0.4f, o.y + radius * 0.38f}, radius * 0.11f, ShapeStyle::Solid(shine));
 }
 
+// An artillery shell pointing up: tail fins, a steel body lit from the left, a copper band and a rounded nose.
+void DrawShell(Renderer& r, Palette c, const Rect& b) {
+  constexpr float kPi = 3.14159265f;
+  const Color body = c(0, {104, 118, 92, 255}), nose = c(1, {86, 96, 110, 255});
+  const Color band = c(2, {214, 140, 62, 255}), fins = c(3, {58, 64, 56, 255});
+  const float cx = b.Center().x, w = b.width, h = b.height;
+  const float half = w * 0.3f, noseFrom = b.y + h * 0.62f;
+  for (float side : {-1.0f, 1.0f}) {
+    const std::array<Vec2, 3> fin{{{cx + side * half * 0.6f, b.y + h * 0.3f},
+                                   {cx + side * w * 0.5f, b.y},
+                                   {cx + side * half * 0.6f, b.y + h * 0.04f}}};
+    r.DrawPolygon(fin, ShapeStyle::Solid(fins));
+  }
+  std::array<Vec2, 18> tip{};
+  for (int i = 0; i < 9; ++i) {
+    const float a = kPi * 0.5f * static_cast<float>(i) / 8;
+    const float x = half * std::cos(a), y = noseFrom + (b.yMax() - noseFrom) * std::sin(a);
+    tip[static_cast<std::size_t>(i)] = {cx + x, y};
+    tip[static_cast<std::size_t>(17 - i)] = {cx - x, y};
+  }
+  ShapeStyle noseStyle = ShapeStyle::Solid(nose);
+  noseStyle.fillTo = Darker(nose, 0.7f);
+  noseStyle.gradient = GradientDirection::Horizontal;
+  r.DrawPolygon(tip, noseStyle);
+  ShapeStyle bodyStyle = ShapeStyle::Solid(body);
+  bodyStyle.fillTo = Darker(body, 0.65f);
+  bodyStyle.gradient = GradientDirection::Horizontal;
+  r.DrawRoundedRect({cx - half, b.y + h * 0.06f, 2 * half, noseFrom - b.y - h * 0.06f + 1}, w * 0.08f, bodyStyle);
+  r.DrawRect({cx - half * 1.06f, noseFrom - h * 0.08f, 2 * half * 1.06f, h * 0.07f},
+             VerticalGradient(band, Darker(band, 0.75f)));
+  r.DrawRoundedRect({cx - half * 0.62f, b.y + h * 0.12f, half * 0.22f, h * 0.38f}, half * 0.11f,
+                    ShapeStyle::Solid({255, 255, 255, 90}));  // the shine along the lit side
+}
+
 using DrawFn = void (*)(Renderer&, Palette, const Rect&);
 struct Entry {
   std::string_view name;
@@ -173,7 +207,7 @@ constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape
                              {"gradient", DrawGradient},   {"landscape", DrawLandscape},
                              {"wall", DrawWall},      {"arrow", DrawArrow},
                              {"chest", DrawChest}, {"frame", DrawFrame},
-                             {"coin", DrawCoin}};
+                             {"coin", DrawCoin}, {"shell", DrawShell}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)
