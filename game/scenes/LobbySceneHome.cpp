@@ -87,7 +87,8 @@ void BuildChapterBanner(GameObject& home, UI::Lobby::PanelHome& panel) {
   panel._txtProgression = Look::Text(track->gameObject(), "Text", "", 34, Color::White(), true);
 
   RectTransform* hint = Look::Node(card, "Hint", {1, 1}, {-110, -8}, {200, 60});
-  Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false)->raycastTarget = false;
+  // The tag sticks out above the banner; it takes taps itself so all of it opens the popup.
+  Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false);
   Look::Text(hint->gameObject(), "Text", "Chapters", 30, Color::White(), true);
 }
 
