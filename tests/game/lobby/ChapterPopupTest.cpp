@@ -97,3 +97,14 @@ TEST_F(PopupTest, EnteringAnOpenChapterSelectsItAndTheHomeTabFollows) {
   Popup().OnEnterClicked();
   EXPECT_EQ(changed.count, 1);
 }
+
+TEST_F(PopupTest, TheChaptersTagOpensThePopupAlsoWhereItSticksOutAboveTheBanner) {
+  OpenLobby();
+  engine::GameObject& banner = Home()._btnChapter->gameObject();
+  const engine::Rect tag = banner.FindChild("Hint")->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  const engine::Vec2 point{tag.Center().x, tag.yMax() - 6};
+  ASSERT_GT(point.y, banner.GetComponent<engine::ui::RectTransform>()->CanvasRect().yMax());
+  app.Tap(point);
+  app.RunFrames(2);
+  EXPECT_TRUE(Popup().gameObject().activeSelf());
+}
