@@ -129,7 +129,8 @@ GameOverPanel& BuildGameOverPanel(engine::GameObject& parent) {
   auto* panel = root.AddComponent<GameOverPanel>();
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 60, Look::SKY);
   Look::Ribbon(card, {0, 20}, 700, "DEFEAT", Look::RED);
-  EndScreenLook::Icon(card, "BrokenHeart", "ui_broken_heart", {0.5f, 1}, {0, -250}, {250, 250});
+  // A little low and small, so a toast in the top banner never covers it.
+  EndScreenLook::Icon(card, "BrokenHeart", "ui_broken_heart", {0.5f, 1}, {0, -270}, {220, 220});
 
   DefeatParts parts;
   parts.reviveOffer = &BuildReviveOffer(card, *panel);
