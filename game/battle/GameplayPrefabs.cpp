@@ -29,9 +29,12 @@ engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine:
 }
 
 void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage) {
-  engine::GameObject* text = Spawn(textDamage, stagger_.Place(position, engine::Time::GameTime()));
-  if (auto* number = text ? text->GetComponent<DamageText>() : nullptr)
-    number->Show(std::to_string(damage.amount), damage.critical);
+  engine::GameObject* text = Spawn(textDamage, position);
+  auto* number = text ? text->GetComponent<DamageText>() : nullptr;
+  if (!number) return;
+  const DamageTextStagger::Flight flight{number->yTarget, number->timeToMove};
+  text->transform().SetPosition(stagger_.Place(position, engine::Time::GameTime(), flight));
+  number->Show(std::to_string(damage.amount), damage.critical);
 }
 
 void GameplayPrefabs::SpawnHitEnemyEF(engine::Vec3 position) { Spawn(hitEnemy, position); }
