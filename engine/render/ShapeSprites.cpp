@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/Renderer.h"
@@ -156,6 +157,74 @@ void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
                     Outlined(glow, Darker(trim, 0.6f), u * 0.025f));
 }
 
+// A five-pointed star as convex pieces: the pentagon in the middle and a triangle per point.
+void DrawStar(Renderer& r, Vec2 centre, float radius, const ShapeStyle& style) {
+  constexpr float kPi = 3.14159265f;
+  const float inner = radius * 0.45f;
+  std::array<Vec2, 5> tips{}, notches{};
+  for (int i = 0; i < 5; ++i) {
+    const float tip = kPi * 0.5f + static_cast<float>(i) * kPi * 0.4f;
+    const float notch = tip + kPi * 0.2f;
+    tips[i] = {centre.x + radius * std::cos(tip), centre.y + radius * std::sin(tip)};
+    notches[i] = {centre.x + inner * std::cos(notch), centre.y + inner * std::sin(notch)};
+  }
+  r.DrawPolygon(notches, style);
+  for (int i = 0; i < 5; ++i) {
+    const std::array<Vec2, 3> point{{notches[(i + 4) % 5], tips[i], notches[i]}};
+    r.DrawPolygon(point, style);
+  }
+}
+
+// A gold coin: a deep rim, a face lit from the top, a struck star and a shine on the upper left.
+void DrawCoin(Renderer& r, Palette c, const Rect& b) {
+  const Color light = c(0, {255, 222, 89, 255}), deep = c(1, {245, 166, 35, 255});
+  const Color rim = c(2, {214, 134, 12, 255}), emblem = c(3, {224, 140, 10, 255});
+  const Vec2 o = b.Center();
+  const float radius = std::min(b.width, b.height) * 0.5f;
+  r.DrawCircle(o, radius, Outlined(rim, Darker(rim, 0.62f), radius * 0.1f));
+  r.DrawCircle(o, radius * 0.76f, VerticalGradient(light, deep));
+  r.DrawRing(o, radius * 0.78f, radius * 0.7f, Darker(rim, 0.85f));
+  DrawStar(r, {o.x + radius * 0.03f, o.y - radius * 0.05f}, radius * 0.44f, ShapeStyle::Solid(Darker(emblem, 0.8f)));
+  DrawStar(r, o, radius * 0.44f, VerticalGradient(emblem, Darker(emblem, 0.9f)));
+  const Color shine{255, 255, 255, 170};
+  r.DrawRing(o, radius * 0.92f, radius * 0.84f, shine, 0.16f, 165, true);
+  r.DrawCircle({o.x - radius * 0.4f, o.y + radius * 0.38f}, radius * 0.11f, ShapeStyle::Solid(shine));
+}
+
+// An artillery shell pointing up: tail fins, a steel body lit from the left, a copper band and a rounded nose.
+void DrawShell(Renderer& r, Palette c, const Rect& b) {
+  constexpr float kPi = 3.14159265f;
+  const Color body = c(0, {104, 118, 92, 255}), nose = c(1, {86, 96, 110, 255});
+  const Color band = c(2, {214, 140, 62, 255}), fins = c(3, {58, 64, 56, 255});
+  const float cx = b.Center().x, w = b.width, h = b.height;
+  const float half = w * 0.3f, noseFrom = b.y + h * 0.62f;
+  for (float side : {-1.0f, 1.0f}) {
+    const std::array<Vec2, 3> fin{{{cx + side * half * 0.6f, b.y + h * 0.3f},
+                                   {cx + side * w * 0.5f, b.y},
+                                   {cx + side * half * 0.6f, b.y + h * 0.04f}}};
+    r.DrawPolygon(fin, ShapeStyle::Solid(fins));
+  }
+  std::array<Vec2, 18> tip{};
+  for (int i = 0; i < 9; ++i) {
+    const float a = kPi * 0.5f * static_cast<float>(i) / 8;
+    const float x = half * std::cos(a), y = noseFrom + (b.yMax() - noseFrom) * std::sin(a);
+    tip[static_cast<std::size_t>(i)] = {cx + x, y};
+    tip[static_cast<std::size_t>(17 - i)] = {cx - x, y};
+  }
+  ShapeStyle noseStyle = ShapeStyle::Solid(nose);
+  noseStyle.fillTo = Darker(nose, 0.7f);
+  noseStyle.gradient = GradientDirection::Horizontal;
+  r.DrawPolygon(tip, noseStyle);
+  ShapeStyle bodyStyle = ShapeStyle::Solid(body);
+  bodyStyle.fillTo = Darker(body, 0.65f);
+  bodyStyle.gradient = GradientDirection::Horizontal;
+  r.DrawRoundedRect({cx - half, b.y + h * 0.06f, 2 * half, noseFrom - b.y - h * 0.06f + 1}, w * 0.08f, bodyStyle);
+  r.DrawRect({cx - half * 1.06f, noseFrom - h * 0.08f, 2 * half * 1.06f, h * 0.07f},
+             VerticalGradient(band, Darker(band, 0.75f)));
+  r.DrawRoundedRect({cx - half * 0.62f, b.y + h * 0.12f, half * 0.22f, h * 0.38f}, half * 0.11f,
+                    ShapeStyle::Solid({255, 255, 255, 90}));  // the shine along the lit side
+}
+
 using DrawFn = void (*)(Renderer&, Palette, const Rect&);
 struct Entry {
   std::string_view name;
@@ -165,7 +234,7 @@ constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape
                              {"gradient", DrawGradient},   {"landscape", DrawLandscape},
                              {"wall", DrawWall},      {"arrow", DrawArrow},
                              {"chest", DrawChest}, {"chest_open", DrawOpenChest},
-                             {"frame", DrawFrame}};
+                             {"frame", DrawFrame}, {"coin", DrawCoin}, {"shell", DrawShell}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)
