@@ -30,7 +30,8 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
   HeadlessApp app(options.frameStep);
   RenderSystem* render = nullptr;
   if (shoot) {
-    render = &app.EnableRendering();
+    // The window's size on a screen of two pixels a point: 540 x 960 points shoot 1080 x 1920.
+    render = &app.EnableRendering(options.windowWidth * 2, options.windowHeight * 2);
     render->enabled = false;  // only the saved frame is drawn
     if (!render->offscreen()->ok()) return 1;
   }
@@ -42,6 +43,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
     app.RunFrames(1);
   }
   if (options.dumpUi) fmt::print("{0}\n", ui::ControlsJson(ui::ActiveControls(), static_cast<std::uint64_t>(frames)));
+  app.engine().ApplicationQuit();
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
   if (!render->offscreen()->SavePng(options.screenshot)) return 1;

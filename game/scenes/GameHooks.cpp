@@ -39,8 +39,9 @@ void InstallBattleHooks() {
                                     std::function<void()> onYes, std::function<void()> onNo) {
     UI::UIManager::Instance()->ShowConfirmImagePopup(text, sprite, yes, no, std::move(onYes), std::move(onNo));
   };
+  // The battle's toasts take the top banner: the middle one would cover the end screens' titles.
   battle.showErrorMessage = [](std::string_view key) {
-    UI::UIManager::Instance()->ShowLocalizationMessage(UI::MessageType::ERROR, key);
+    UI::UIManager::Instance()->ShowLocalizationMessage(UI::MessageType::ERROR_TOP, key);
   };
 }
 

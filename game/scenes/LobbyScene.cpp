@@ -6,6 +6,8 @@
 #include "game/lobby/daily/DailyGiftPanel.h"
 #include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/chests/OpenChestPanel.h"
+#include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/PanelStage.h"
@@ -51,9 +53,9 @@ void BuildLobbyScene(engine::Scene&) {
 
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
-  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
-  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "Heroes");
-  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "Squad");
+  lobby->shopTab = BuildShopTab(space);
+  lobby->heroesTab = BuildHeroesTab(space);
+  lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
 
   lobby->_statusBar = BuildStatusBar(*canvas, *lobby);
@@ -74,9 +76,11 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  UI::Lobby::ItemDetailPopup::Create(*canvas);
   const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
   home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
   home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
+  lobby->_chestPanel = BuildChestPanel(*canvas);
   // Last: the calendar opens itself over everything else in the lobby.
   lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
   home->_panelDailyReward = lobby->panelDailyReward;

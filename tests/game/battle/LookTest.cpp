@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/battle/heroes/HeroController.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace battletest {
 namespace {
@@ -22,7 +23,8 @@ TEST_F(LookTest, TheMiddleOfWaveTwoShowsTheWholeBattle) {
   // A kill just before the picture leaves a coin on its way to the counter.
   if (auto living = Living(); !living.empty()) Kill(*living.front());
   app.RunFrames(20);
-  const std::string file = "battle_wave2.png";
+  testsupport::TempFolder folder;
+  const std::string file = (folder / "battle_wave2.png").string();
   ASSERT_TRUE(app.SaveScreenshot(file));
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(m.stats.enemiesKilled, 0);

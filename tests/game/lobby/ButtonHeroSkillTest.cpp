@@ -4,7 +4,7 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/skills/ButtonHeroSkill.h"
+#include "game/lobby/heroes/ButtonHeroSkill.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/battle/skills/ButtonHeroSkill.h"
+#include "game/lobby/heroes/ButtonHeroSkill.h"
 
 #include <fmt/format.h>
 
