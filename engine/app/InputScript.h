@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/TextInput.h"
 
 namespace engine {
 
@@ -18,11 +19,13 @@ class Input;
 /// skipped.
 class InputScript {
  public:
-  enum class Action { Press, Release, Move };
+  enum class Action { Press, Release, Move, Text, Key };
   struct Event {
     std::uint64_t frame = 0;
     Vec2 position{};  // engine convention: bottom-left origin, y up
     Action action = Action::Press;
+    std::string text;                          // Text
+    TextEdit::Kind key = TextEdit::Kind::Submit;  // Key
   };
 
   /// Reads the text; each bad line is logged with its line number and left out.
