@@ -13,6 +13,7 @@
 #include "game/scenes/SplashScene.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/helpers/GameLanguage.h"
 
 namespace Tavrin {
 
@@ -43,6 +44,7 @@ void RegisterScenesAndStart(engine::Engine& engine) {
   Content::InstallContentHooks();
   UI::InstallScreenHooks();
   InstallLobbyHooks();
+  UI::GameLanguage::ApplySaved();
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_LEVEL_UP), UI::Lobby::LevelUpPanel::Template());
 
   engine::SceneManager& scenes = engine.scenes();

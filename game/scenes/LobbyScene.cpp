@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/settings/PanelSettings.h"
+#include "game/lobby/level/UserLevelBar.h"
+#include "game/lobby/settings/SettingsScreens.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/PanelStage.h"
@@ -70,7 +73,11 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  UI::Lobby::PanelSettings* settings = UI::Lobby::BuildPanelSettings(*canvas);
+  lobby->panelSetting = settings;
+  UI::Lobby::OpenNameFromCard(home->_levelBar->gameObject(), *UI::Lobby::BuildPopupEnterName(*canvas));
   canvas->SetActive(true);
+  if (UI::Lobby::PanelSettings::TakeReopenRequest()) settings->Open();  // after a change of language
 }
 
 }  // namespace Tavrin

@@ -14,6 +14,7 @@
 #include "game/data/tables/TablesRepository.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/nettime/TimeManager.h"
+#include "game/services/signin/GameServicesManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/services/startup/SplashManager.h"
 #include "game/ui/look/CartoonLook.h"
@@ -45,6 +46,7 @@ void CreateManagers() {
   engine::DontDestroyOnLoad(remote);
   engine::CreateGameObject("AudioController")->AddComponent<Audio::AudioController>();
   engine::CreateGameObject("MobileServicesManager")->AddComponent<Services::MobileServicesManager>();
+  engine::CreateGameObject("GameServicesManager")->AddComponent<Services::GameServicesManager>();
 }
 
 /// The splash character: pops in, then breathes.

@@ -89,6 +89,9 @@ class UIManager : public Helpers::Singleton<UIManager> {
   /// Any scene, keeping the remembered tab.
   void LoadScene(std::string sceneName);
 
+  /// Destroys the shared popups made so far, so each is made again (in the current language) when next needed.
+  void ForgetPopups();
+
   /// Turns all touch input of the interface on or off.
   void SetIsTouch(bool on);
   bool IsTouch() const;
