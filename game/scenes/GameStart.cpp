@@ -6,6 +6,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/content/ContentHooks.h"
 #include "game/data/DataHooks.h"
+#include "game/debug/DebugPanelTemplate.h"
 #include "game/lobby/level/LevelUpPanel.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/scenes/GamePlayScene.h"
@@ -46,6 +47,7 @@ void RegisterScenesAndStart(engine::Engine& engine) {
   InstallLobbyHooks();
   UI::GameLanguage::ApplySaved();
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_LEVEL_UP), UI::Lobby::LevelUpPanel::Template());
+  engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_DEBUG), Debug::DebugPanelTemplate());
 
   engine::SceneManager& scenes = engine.scenes();
   scenes.RegisterScene(std::string(SPLASH_SCENE), BuildSplashScene);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
 #include "game/data/DataManager.h"
+#include "game/debug/LanguageSwitcher.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/nettime/TimeManager.h"
@@ -47,6 +48,12 @@ void CreateManagers() {
   engine::CreateGameObject("AudioController")->AddComponent<Audio::AudioController>();
   engine::CreateGameObject("MobileServicesManager")->AddComponent<Services::MobileServicesManager>();
   engine::CreateGameObject("GameServicesManager")->AddComponent<Services::GameServicesManager>();
+#ifndef NDEBUG
+  // V and N switch the language on a developer's machine; the player's own choice stays at start.
+  GameObject* switcher = engine::CreateGameObject("LanguageSwitcher");
+  switcher->AddComponent<Debug::LanguageSwitcher>()->startLanguage.clear();
+  engine::DontDestroyOnLoad(switcher);
+#endif
 }
 
 /// The splash character: pops in, then breathes.
