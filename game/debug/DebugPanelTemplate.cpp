@@ -24,7 +24,7 @@ void Caption(GameObject& parent, const char* name, Vec2 position, Vec2 size, std
 Dropdown* BuildCurrencyChoice(GameObject& body) {
   static constexpr std::array<const char*, DebugPanel::CURRENCY_COUNT> NAMES{
       "Coins", "Gems", "Gold keys", "Epic keys", "Weapon scrolls", "Spin tickets"};
-  UI::ButtonBase* button = Look::Button(body, "Currency", {0.5f, 1}, {-190, -760}, {420, 110}, "", Look::ORANGE);
+  UI::ButtonBase* button = Look::Button(body, "Currency", {0.5f, 1}, {-190, -600}, {420, 110}, "", Look::ORANGE);
   auto* dropdown = button->gameObject().AddComponent<Dropdown>();
   dropdown->caption = button->txtTitle;
   dropdown->options.assign(NAMES.begin(), NAMES.end());
@@ -54,7 +54,7 @@ void BuildPanel(GameObject& root) {
   root.AddComponent<RectTransform>()->StretchToParent();
   auto* panel = root.AddComponent<DebugPanel>();
   Look::Dim(root);
-  RectTransform* bodyRect = Look::Node(root, "Body", {0.5f, 0.5f}, {0, 0}, {960, 1200});
+  RectTransform* bodyRect = Look::Node(root, "Body", {0.5f, 0.5f}, {0, 0}, {960, 1000});
   Look::Panel(bodyRect->gameObject(), Look::CREAM, 60, 9);
   GameObject& body = bodyRect->gameObject();
   Look::Ribbon(body, {0, 40}, 620, "DEBUG", Look::GREY);
@@ -65,10 +65,10 @@ void BuildPanel(GameObject& root) {
   panel->_inputChapterLevel = Look::InputBox(body, "InputLevel", {0.5f, 1}, {30, -280}, {280, 110}, "Level");
   panel->_btnUnlockChapter = Look::Button(body, "Unlock", {0.5f, 1}, {320, -280}, {240, 110}, "Unlock", Look::GREEN);
 
-  Caption(body, "CurrencyCaption", {0, -620}, {820, 60}, "Add or remove a currency");
-  panel->_inputCurAmount = Look::InputBox(body, "InputAmount", {0.5f, 1}, {230, -760}, {340, 110}, "Amount");
-  panel->_btnAddCur = Look::Button(body, "Add", {0.5f, 1}, {-190, -1040}, {340, 120}, "Add", Look::GREEN);
-  panel->_btnRemoveCur = Look::Button(body, "Remove", {0.5f, 1}, {190, -1040}, {340, 120}, "Remove", Look::RED);
+  Caption(body, "CurrencyCaption", {0, -470}, {820, 60}, "Add or remove a currency");
+  panel->_inputCurAmount = Look::InputBox(body, "InputAmount", {0.5f, 1}, {230, -600}, {340, 110}, "Amount");
+  panel->_btnAddCur = Look::Button(body, "Add", {0.5f, 1}, {-190, -820}, {340, 120}, "Add", Look::GREEN);
+  panel->_btnRemoveCur = Look::Button(body, "Remove", {0.5f, 1}, {190, -820}, {340, 120}, "Remove", Look::RED);
   panel->_dropdownCurrency = BuildCurrencyChoice(body);  // last: its list opens over the buttons
 }
 

@@ -50,9 +50,9 @@ void BuildLobbyScene(engine::Scene&) {
 
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
-  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
-  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "Heroes");
-  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "Squad");
+  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "TAB_SHOP");
+  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "TAB_HEROES");
+  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "TAB_FORMATION");
   lobby->eventsTab = BuildMissionTab(space);
 
   lobby->_statusBar = BuildStatusBar(*canvas, *lobby);

@@ -11,6 +11,7 @@
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/UIBadge.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -37,7 +38,7 @@ UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, 
   image->raycastTarget = false;
   if (*caption) {
     RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -26}, {180, 50});
-    Look::Text(title->gameObject(), "Text", caption, 32, Color::White(), true);
+    Look::Text(title->gameObject(), "Text", UI::Term(caption), 32, Color::White(), true);
   }
   button->_badge = Look::Badge(button->gameObject());
   return button;
@@ -88,7 +89,7 @@ void BuildChapterBanner(GameObject& home, UI::Lobby::PanelHome& panel) {
 
   RectTransform* hint = Look::Node(card, "Hint", {1, 1}, {-110, -8}, {200, 60});
   Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false)->raycastTarget = false;
-  Look::Text(hint->gameObject(), "Text", "Chapters", 30, Color::White(), true);
+  Look::Text(hint->gameObject(), "Text", UI::Term("CHAPTERS"), 30, Color::White(), true);
 }
 
 /// The row of round buttons between the banner and the list.
@@ -102,15 +103,15 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
     x += step;
     return at;
   };
-  panel._btnReward = SideButton(g, "Reward", next(), "gift", "Gifts", Look::RED);
+  panel._btnReward = SideButton(g, "Reward", next(), "gift", "GIFTS", Look::RED);
   panel._btnRewardAnim = panel._btnReward->gameObject().FindChild("Icon");
-  panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "Daily", Look::ORANGE);
-  panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "Spin", Look::PURPLE);
-  panel._btnQuest = SideButton(g, "Quest", next(), "quest", "Quest", Look::GREEN);
-  panel._btnMap = SideButton(g, "Map", next(), "map", "Map", Look::BLUE);
-  panel._btnRanking = SideButton(g, "Ranking", next(), "ui_trophy", "Rank", Look::ORANGE);
-  panel._btnBattlePass = SideButton(g, "Pass", next(), "crown", "Pass", Look::RED);
-  panel._btnPatrol = SideButton(g, "Patrol", next(), "money_bag", "Patrol", Look::GREEN);
+  panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "DAILY", Look::ORANGE);
+  panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "SPIN", Look::PURPLE);
+  panel._btnQuest = SideButton(g, "Quest", next(), "quest", "QUEST", Look::GREEN);
+  panel._btnMap = SideButton(g, "Map", next(), "map", "MAP", Look::BLUE);
+  panel._btnRanking = SideButton(g, "Ranking", next(), "ui_trophy", "RANK", Look::ORANGE);
+  panel._btnBattlePass = SideButton(g, "Pass", next(), "crown", "PASS", Look::RED);
+  panel._btnPatrol = SideButton(g, "Patrol", next(), "money_bag", "PATROL", Look::GREEN);
 #ifndef NDEBUG
   panel._btnDebug = SideButton(home, "Debug", {-90, -95}, "bug", "", Look::GREY);
   panel._btnDebug->gameObject().GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});

@@ -20,6 +20,7 @@
 #include "game/services/startup/SplashManager.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/Loading.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin {
 
@@ -100,7 +101,7 @@ engine::ui::CanvasGroup* BuildLogo(GameObject& canvas) {
   engine::ui::Label* name = Look::Text(plate->gameObject(), "Name", "TAVRIN", 170, GOLD_TEXT.top, true);
   name->outlineWidth = 8;
   name->shadowOffset = {0, -10};
-  Look::Ribbon(logo->gameObject(), {0, -340}, 640, "WALL DEFENSE", Look::RED);
+  Look::Ribbon(logo->gameObject(), {0, -340}, 640, UI::Term("GAME_SUBTITLE"), Look::RED);
   Picture(logo->gameObject(), "Bow", {0, 1}, {45, -50}, {140, 140}, "bow");
   Picture(logo->gameObject(), "Shield", {1, 1}, {-45, -50}, {130, 130}, "tab_formation");
   return group;
@@ -137,7 +138,7 @@ GameObject& BuildLoading(GameObject& canvas) {
   RectTransform* loading = Look::Node(canvas, "Loading", {0.5f, 0}, {0, 200}, {500, 130});
   Look::Panel(loading->gameObject(), {{46, 40, 78, 190}, {46, 40, 78, 150}}, 50, 0, false)->raycastTarget = false;
   RectTransform* caption = Look::Node(loading->gameObject(), "Caption", {0.5f, 1}, {0, -38}, {460, 60});
-  Look::Text(caption->gameObject(), "Text", "Loading", 40, Color::White(), true);
+  Look::Text(caption->gameObject(), "Text", UI::Term("LOADING"), 40, Color::White(), true);
   auto* dots = loading->gameObject().AddComponent<UI::LoadingAnimation>();
   for (int i = 0; i < 5; ++i) {
     RectTransform* dot =
@@ -155,7 +156,7 @@ engine::ui::CanvasGroup* BuildStartPrompt(GameObject& canvas) {
   group->blocksRaycasts = false;  // the full-screen target below takes the tap
   Look::Panel(prompt->gameObject(), Look::GREEN, 75, 9);
   Look::Shine(prompt->gameObject(), 60, 0.45f);
-  Look::Text(prompt->gameObject(), "Text", "TAP TO START", 70, Color::White(), true);
+  Look::Text(prompt->gameObject(), "Text", UI::Term("TAP_TO_START"), 70, Color::White(), true);
   prompt->gameObject().SetActive(false);
   return group;
 }

@@ -15,6 +15,7 @@
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -118,13 +119,13 @@ void PanelHome::UpdateChapter() {
   const Content::ChapBasicInfo& basic = curChapter.basic;
   if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.chapName);
   if (engine::ui::Label* stage = _txtChapterStage.Get())
-    stage->text = fmt::format("Top Stage: {0}/{1} | {2} <sprite name=star>", _lastestChapter.level,
+    stage->text = TermFormat("TOP_STAGE", _lastestChapter.level,
                               basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
   if (engine::ui::Image* image = _imgChapter.Get()) image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
 
   const int reached = std::min(basic.levelAmount, _lastestChapter.level);
   if (engine::ui::Label* progress = _txtProgression.Get())
-    progress->text = fmt::format("{0} - Stage {1}/{2}", basic.chapName, reached, basic.levelAmount);
+    progress->text = TermFormat("CHAPTER_PROGRESS", basic.chapName, reached, basic.levelAmount);
   if (engine::ui::Slider* slider = _sliderProgress.Get()) {
     const float ratio = basic.levelAmount > 0 ? static_cast<float>(reached) / static_cast<float>(basic.levelAmount) : 0;
     engine::Tweens::Kill(slider);
