@@ -44,11 +44,15 @@ std::int32_t Scaled(std::int32_t value, float multiple) {
   return static_cast<std::int32_t>(std::trunc(static_cast<float>(value) * multiple));
 }
 
-/// An amount after a change: never below 0 and never past the largest 32-bit amount.
-std::int32_t Floored(std::int32_t amount, std::int32_t change) {
+/// An amount after a change, held at the ends of the 32-bit range instead of wrapping.
+std::int32_t Saturated(std::int32_t amount, std::int32_t change) {
   const std::int64_t sum = static_cast<std::int64_t>(amount) + change;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
+
+/// The same, never below 0 (coins, gems and tickets).
+std::int32_t Floored(std::int32_t amount, std::int32_t change) { return std::max(Saturated(amount, change), 0); }
 
 }  // namespace
 
@@ -97,7 +101,7 @@ void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessa
 void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup) {
   std::int32_t* field = KeyField(userBasicData, type);
   if (!field) Data::ThrowOutOfRange(fmt::format("type: {0} is not a TreasureType", static_cast<std::int32_t>(type)));
-  *field = Floored(*field, amount);
+  *field = Saturated(*field, amount);
   if (amount > 0 && showMessagePopup)
     ShowGainPopup("NOTICE_YOU_WILL_GET", fmt::format("<sprite name={0}>", KeyIcon(type)), amount);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_TREASURE_KEY);
@@ -105,7 +109,7 @@ void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool sa
 }
 
 void DataManager::AddWeaponScroll(std::int32_t value, bool saveNow) {
-  userBasicData.weaponScroll = Floored(userBasicData.weaponScroll, value);
+  userBasicData.weaponScroll = Saturated(userBasicData.weaponScroll, value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_WEAPON_SCROLL);
   if (saveNow) userBasicData.Save();
 }

@@ -1,5 +1,7 @@
 #include "game/debug/DebugPanel.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -60,15 +62,21 @@ void DebugPanel::ChangeCurrency(bool remove) {
   const int amount = !remove ? *parsed : *parsed == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
                                                                                       : -*parsed;
   GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  const int currency = _dropdownCurrency ? _dropdownCurrency->value() : -1;
+  if (currency < 0 || currency >= CURRENCY_COUNT) return Toast(UI::MessageType::ERROR, "Somethings went wrong!");
   if (!data) return;
-  switch (_dropdownCurrency ? _dropdownCurrency->value() : -1) {
-    case COIN: data->AddCoin(amount, true, false, false); break;
-    case GEM: data->AddGem(amount, true, false, false); break;
-    case GOLD_KEY: data->AddTreasureKey(Data::TreasureType::GOLD, amount, true, false); break;
-    case EPIC_KEY: data->AddTreasureKey(Data::TreasureType::EPIC, amount, true, false); break;
-    case WEAPON_SCROLL: data->AddWeaponScroll(amount, true); break;
-    case SPIN_TICKET: data->AddSpinTicket(amount, true, false); break;
-    default: return Toast(UI::MessageType::ERROR, "Somethings went wrong!");
+  Data::UserBasicData& user = data->userBasicData;
+  // What each entry counts and how it changes; a removal takes at most what there is.
+  const std::array<int*, CURRENCY_COUNT> counts{&user.coin, &user.gem, &user.goldKey, &user.epicKey,
+                                                &user.weaponScroll, &user.spinTicket};
+  const int change = std::max(amount, -std::max(*counts[static_cast<std::size_t>(currency)], 0));
+  switch (currency) {
+    case COIN: data->AddCoin(change, true, false, false); break;
+    case GEM: data->AddGem(change, true, false, false); break;
+    case GOLD_KEY: data->AddTreasureKey(Data::TreasureType::GOLD, change, true, false); break;
+    case EPIC_KEY: data->AddTreasureKey(Data::TreasureType::EPIC, change, true, false); break;
+    case WEAPON_SCROLL: data->AddWeaponScroll(change, true); break;
+    case SPIN_TICKET: data->AddSpinTicket(change, true, false); break;
   }
   Toast(UI::MessageType::DEFAULT, "Currency changed!");
 }

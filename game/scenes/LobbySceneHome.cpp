@@ -37,8 +37,9 @@ UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, 
   image->preserveAspect = true;
   image->raycastTarget = false;
   if (*caption) {
-    RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -26}, {180, 50});
-    Look::Text(title->gameObject(), "Text", UI::Term(caption), 32, Color::White(), true);
+    // As wide as the gap between two buttons: a longer translation shrinks on its one line.
+    RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -26}, {128, 50});
+    Look::Text(title->gameObject(), "Text", UI::Term(caption), 32, Color::White(), true)->wrap = false;
   }
   button->_badge = Look::Badge(button->gameObject());
   return button;

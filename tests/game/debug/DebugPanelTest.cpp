@@ -63,8 +63,10 @@ TEST_F(DebugPanelTest, AmountsChangeTheChosenCurrencyAndSaveWithoutGoingBelowZer
       {DebugPanel::GEM, " +25 ", false, &UserBasicData::gem, 35},
       {DebugPanel::GOLD_KEY, "-5", false, &UserBasicData::goldKey, 0},
       {DebugPanel::EPIC_KEY, "3", false, &UserBasicData::epicKey, 3},
-      {DebugPanel::WEAPON_SCROLL, "4", true, &UserBasicData::weaponScroll, 6},
+      {DebugPanel::WEAPON_SCROLL, "4", true, &UserBasicData::weaponScroll, 6},  // a new player has 10
+      {DebugPanel::WEAPON_SCROLL, "-100", false, &UserBasicData::weaponScroll, 0},
       {DebugPanel::WEAPON_SCROLL, "-2147483648", true, &UserBasicData::weaponScroll, INT_MAX},  // never wraps
+      {DebugPanel::WEAPON_SCROLL, "1", false, &UserBasicData::weaponScroll, INT_MAX},
       {DebugPanel::SPIN_TICKET, "2147483647", false, &UserBasicData::spinTicket, INT_MAX},
   };
   for (const auto& c : cases) {
