@@ -12,6 +12,7 @@
 #include "game/battle/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
+#include "game/services/settings/ServiceSettings.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/helpers/AppVersion.h"
 #include "game/ui/helpers/GameLanguage.h"
@@ -88,6 +89,12 @@ bool PanelSettings::TakeReopenRequest() { return std::exchange(reopenAfterLangua
 void PanelSettings::Open() {
   if (engine::ui::Label* language = _txtLanguage.Get())
     language->text = engine::Localization::Shared().CurrentLanguageName();
+  // The addresses are service settings; a page that has none is greyed out.
+  const Services::ServiceSettings& services = Services::ServiceSettings::Current();
+  _privacyPolicy = services.privacy().url;
+  _termOfUse = services.terms().url;
+  if (ButtonBase* privacy = _btnPrivacy.Get()) privacy->interactable = !_privacyPolicy.empty();
+  if (ButtonBase* terms = _btnTerm.Get()) terms->interactable = !_termOfUse.empty();
   gameObject().SetActive(true);
   PanelBase::Open();
   UpdateSwitches();

@@ -3,7 +3,6 @@
 #include "engine/ui/Slider.h"
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/PopupEnterName.h"
-#include "game/lobby/settings/ServiceAddresses.h"
 #include "game/lobby/settings/SettingsScreens.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/look/InputBoxLook.h"
@@ -144,8 +143,6 @@ PanelSettings* BuildPanelSettings(GameObject& canvas) {
 
   panel->_btnPrivacy = Look::Button(b, "Privacy", {0.5f, 1}, {-218, -1260}, {424, 120}, Term("PRIVACY_POLICY"), Look::PURPLE);
   panel->_btnTerm = Look::Button(b, "Terms", {0.5f, 1}, {218, -1260}, {424, 120}, Term("TERMS_OF_USE"), Look::PURPLE);
-  panel->_privacyPolicy = std::string(ServiceAddresses::PRIVACY_POLICY);
-  panel->_termOfUse = std::string(ServiceAddresses::TERMS_OF_USE);
 
   RectTransform* version = Look::Node(b, "Version", {0.5f, 0}, {0, 80}, {700, 60});
   panel->_txtVersion = Look::Text(version->gameObject(), "Text", "", 34, {128, 120, 160, 255}, false);

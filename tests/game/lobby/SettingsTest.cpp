@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "LobbyFixture.h"
+#include "engine/app/OpenUrl.h"
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
 #include "game/battle/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/PopupEnterName.h"
 #include "game/services/ads/MobileServicesManager.h"
+#include "game/services/settings/ServiceSettings.h"
 #include "game/services/signin/LocalGameServices.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/ConfirmPopup.h"
@@ -170,6 +172,27 @@ TEST_F(SettingsTest, SigningInBeforeTheServicesAreReadyRunsTheCallbacksLater) {
   EXPECT_EQ(failed, 0);
   EXPECT_FALSE(static_cast<bool>(services._loginDoneAction));  // forgotten once run
   EXPECT_FALSE(static_cast<bool>(services._loginFailAction));
+}
+
+TEST_F(SettingsTest, ThePrivacyAndTermsPagesOpenFromTheServiceSettings) {
+  std::vector<std::string> opened;
+  engine::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  const Tavrin::Services::ServiceSettings before = Tavrin::Services::ServiceSettings::Current();
+  Tavrin::Services::ServiceSettings settings = before;
+  ASSERT_TRUE(settings.Set("privacy", "https://tavrin.example/privacy"));
+  ASSERT_TRUE(settings.Set("terms", ""));  // off
+  Tavrin::Services::ServiceSettings::SetCurrent(settings);
+  OpenSettings();
+  TapOn(*Settings()._btnPrivacy);
+  TapOn(*Settings()._btnTerm);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://tavrin.example/privacy"});
+  EXPECT_FALSE(Settings()._btnTerm->interactable);
+  EXPECT_FALSE(engine::OpenUrl("file:///etc/passwd"));  // only web pages open
+  Tavrin::Services::ServiceSettings::SetCurrent(before);
+  engine::SetUrlOpener({});
 }
 
 }  // namespace
