@@ -68,11 +68,17 @@ void TextCaret::Draw(Renderer& renderer, const GraphicContext& context) {
   const std::string shown = buffer.Shown();
 
   toCanvas_ = context.placement.toCanvas;
-  boundaries_.clear();
-  for (std::size_t i = 0;;) {
-    boundaries_.push_back({i, box.x + line.x + renderer.text().Measure(line.font, std::string_view(shown).substr(0, i)).x});
-    if (i >= shown.size()) break;
-    i = NextCharacter(shown, i);
+  const float start = box.x + line.x;
+  if (measuredText_ != shown || measuredFont_ != line.font || measuredStart_ != start || boundaries_.empty()) {
+    measuredText_ = shown;
+    measuredFont_ = line.font;
+    measuredStart_ = start;
+    boundaries_.clear();
+    for (std::size_t i = 0;;) {
+      boundaries_.push_back({i, start + renderer.text().Measure(line.font, std::string_view(shown).substr(0, i)).x});
+      if (i >= shown.size()) break;
+      i = NextCharacter(shown, i);
+    }
   }
   auto xAt = [&](std::size_t byte) {
     for (const Boundary& b : boundaries_)

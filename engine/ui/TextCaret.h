@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -37,7 +39,10 @@ class TextCaret : public Graphic {
     std::size_t byte;
     float x;  // in the label's own space
   };
-  std::vector<Boundary> boundaries_;
+  std::vector<Boundary> boundaries_;  // measured again only when the text or its place changes
+  std::string measuredText_;
+  FontStyle measuredFont_;
+  float measuredStart_ = 0;
   Affine toCanvas_;
   double blinkFrom_ = 0;
 };
