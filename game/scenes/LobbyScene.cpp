@@ -2,9 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/TablesRepository.h"
+#include "game/lobby/daily/DailyGiftPanel.h"
+#include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
-#include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/level/UserLevelBar.h"
+#include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/SettingsScreens.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
@@ -12,6 +15,7 @@
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/lobby/wheel/FortuneWheelManager.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
 
@@ -76,6 +80,12 @@ void BuildLobbyScene(engine::Scene&) {
   UI::Lobby::PanelSettings* settings = UI::Lobby::BuildPanelSettings(*canvas);
   lobby->panelSetting = settings;
   UI::Lobby::OpenNameFromCard(home->_levelBar->gameObject(), *UI::Lobby::BuildPopupEnterName(*canvas));
+  const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
+  home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
+  home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
+  // Last: the calendar opens itself over everything else in the lobby.
+  lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
+  home->_panelDailyReward = lobby->panelDailyReward;
   canvas->SetActive(true);
   if (UI::Lobby::PanelSettings::TakeReopenRequest()) settings->Open();  // after a change of language
 }
