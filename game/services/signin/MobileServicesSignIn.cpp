@@ -15,6 +15,7 @@ void MobileServicesManager::SetGameServices(std::unique_ptr<IGameServices> servi
   UnsubscribeLogin();
   gameServices_ = std::move(services);
   if (IsActiveAndEnabled()) SubscribeLogin();
+  GameServices().Initialize(false);  // as at start: a session left open signs in silently
 }
 
 void MobileServicesManager::Update() { GameServices().Poll(); }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 
 #include "LobbyFixture.h"
 #include "engine/app/OpenUrl.h"
@@ -10,6 +11,7 @@
 #include "game/lobby/settings/PopupEnterName.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/settings/ServiceSettings.h"
+#include "game/services/signin/GameServicesManager.h"
 #include "game/services/signin/LocalGameServices.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/ConfirmPopup.h"
@@ -193,6 +195,22 @@ TEST_F(SettingsTest, ThePrivacyAndTermsPagesOpenFromTheServiceSettings) {
   EXPECT_FALSE(engine::OpenUrl("file:///etc/passwd"));  // only web pages open
   Tavrin::Services::ServiceSettings::SetCurrent(before);
   engine::SetUrlOpener({});
+}
+
+TEST_F(SettingsTest, APlatformSignInNamesThePlayerOrWarns) {
+  UseLocalAccount({}, "Ada Tester");
+  Tavrin::Services::GameServicesManager& manager = *Tavrin::Services::GameServicesManager::instance;
+  const std::string name = Data()->userBasicData.name;
+  manager.OnSignInResult(Tavrin::Services::SignInStatus::NETWORK_ERROR);
+  EXPECT_EQ(ErrorToast(), engine::Localization::Shared().Get("WARNING_LOGIN_FAIL"));
+  EXPECT_EQ(Data()->userBasicData.name, name);
+  EXPECT_THROW(manager.OnSignInResult(static_cast<Tavrin::Services::SignInStatus>(42)), std::out_of_range);
+
+  manager.SignIn();
+  app.RunFrames(2);
+  EXPECT_TRUE(manager.IsLogedIn());
+  EXPECT_EQ(Data()->userBasicData.name, "Ada Tester");
+  EXPECT_EQ(Stored().name, name);  // not saved
 }
 
 }  // namespace

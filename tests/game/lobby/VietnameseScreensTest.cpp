@@ -33,9 +33,17 @@ std::string PathOf(const engine::GameObject& object) {
   return path;
 }
 
+// The developers' tools of debug builds ("Debug" rows, the debug panel) stay in English.
+bool InDeveloperTool(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o->name == "Debug" || o->name == "Panel_Debug") return true;
+  return false;
+}
+
 void Collect(const std::string& screen, Texts& texts) {
   for (const engine::ui::Label* label : engine::FindObjectsOfType<engine::ui::Label>(true))
-    if (!label->text.empty()) texts[screen + " " + PathOf(label->gameObject())] = label->text;
+    if (!label->text.empty() && !InDeveloperTool(label->gameObject()))
+      texts[screen + " " + PathOf(label->gameObject())] = label->text;
 }
 
 /// Runs the game in `language` on a fresh save: the splash, the lobby with its
