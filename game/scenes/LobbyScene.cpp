@@ -6,6 +6,7 @@
 #include "game/lobby/daily/DailyGiftPanel.h"
 #include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/level/UserLevelBar.h"
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/SettingsScreens.h"
@@ -55,8 +56,8 @@ void BuildLobbyScene(engine::Scene&) {
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
   lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "TAB_SHOP");
-  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "TAB_HEROES");
-  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "TAB_FORMATION");
+  lobby->heroesTab = BuildHeroesTab(space);
+  lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
 
   lobby->_statusBar = BuildStatusBar(*canvas, *lobby);
@@ -77,6 +78,7 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  UI::Lobby::ItemDetailPopup::Create(*canvas);
   UI::Lobby::PanelSettings* settings = UI::Lobby::BuildPanelSettings(*canvas);
   lobby->panelSetting = settings;
   UI::Lobby::OpenNameFromCard(home->_levelBar->gameObject(), *UI::Lobby::BuildPopupEnterName(*canvas));
