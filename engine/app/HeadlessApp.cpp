@@ -1,5 +1,6 @@
 #include "engine/app/HeadlessApp.h"
 
+#include "engine/app/SdlTextEvents.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
@@ -7,27 +8,32 @@
 namespace engine {
 
 void HeadlessApp::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) engine_.Frame(step_);
+  for (int i = 0; i < count; ++i) Step();
+}
+
+void HeadlessApp::Step() {
+  FeedQueuedTextEvents(engine_.input().text());  // what a test typed with SDL_PushEvent
+  engine_.Frame(step_);
 }
 
 void HeadlessApp::RunSeconds(double seconds) {
   const double end = engine_.time().unscaledTime + seconds - 1e-9;
-  while (engine_.time().unscaledTime < end) engine_.Frame(step_);
+  while (engine_.time().unscaledTime < end) Step();
 }
 
 bool HeadlessApp::RunUntil(const std::function<bool()>& condition, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (condition()) return true;
-    engine_.Frame(step_);
+    Step();
   }
   return condition();
 }
 
 void HeadlessApp::Tap(Vec2 position) {
   Press(position);
-  engine_.Frame(step_);
+  Step();
   Release(position);
-  engine_.Frame(step_);
+  Step();
 }
 
 RenderSystem& HeadlessApp::EnableRendering(int width, int height) {

@@ -38,6 +38,8 @@ class HeadlessApp {
   bool SaveScreenshot(const std::string& file);
 
  private:
+  void Step();
+
   Engine engine_;
   float step_;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <utility>
 #include <variant>
 
 #include "engine/input/Input.h"
@@ -32,6 +33,32 @@ bool ReadNumber(std::string_view word, T& out) {
   return error == std::errc() && end == word.data() + word.size();
 }
 
+// "frame text WORDS..." types the rest of the line; "frame key NAME" presses an editing key.
+std::variant<InputScript::Event, std::string> ParseTyping(std::string_view line, const std::vector<std::string_view>& words,
+                                                          std::uint64_t frame) {
+  InputScript::Event event;
+  event.frame = frame;
+  if (words[1] == "text") {
+    event.action = InputScript::Action::Text;
+    const std::size_t start = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data()) + 1;
+    event.text = start < line.size() ? std::string(line.substr(start)) : std::string();
+    while (!event.text.empty() && event.text.back() == '\r') event.text.pop_back();
+    return event;
+  }
+  static constexpr std::pair<std::string_view, TextEdit::Kind> KEYS[] = {
+      {"backspace", TextEdit::Kind::Backspace}, {"delete", TextEdit::Kind::Delete}, {"left", TextEdit::Kind::Left},
+      {"right", TextEdit::Kind::Right},         {"home", TextEdit::Kind::Home},     {"end", TextEdit::Kind::End},
+      {"return", TextEdit::Kind::Submit}};
+  if (words.size() != 3) return std::string("expected \"frame key backspace|delete|left|right|home|end|return\"");
+  for (const auto& [name, kind] : KEYS)
+    if (words[2] == name) {
+      event.action = InputScript::Action::Key;
+      event.key = kind;
+      return event;
+    }
+  return "unknown key \"" + std::string(words[2]) + "\"";
+}
+
 // The event of one line, or the reason it is not one.
 std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
   const auto words = Words(line);
@@ -40,6 +67,7 @@ std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
   long long frame = 0;
   if (!ReadNumber(words[0], frame) || frame < 1) return std::string("the frame must be a whole number from 1");
   event.frame = static_cast<std::uint64_t>(frame);
+  if (words[1] == "text" || words[1] == "key") return ParseTyping(line, words, event.frame);
   if (words[1] == "tap") {
     if (words.size() != 3) return std::string("expected \"frame tap PATH\" (a path has no spaces)");
     event.action = InputScript::Action::Tap;
@@ -139,6 +167,8 @@ std::optional<std::string> InputScript::Apply(std::uint64_t frame, Input& input)
           return failure;
         }
         break;
+      case Action::Text: input.text().Insert(e.text); break;
+      case Action::Key: input.text().Key(e.key); break;
     }
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/TextInput.h"
 
 namespace engine {
 
@@ -16,19 +17,23 @@ class Input;
 /// frame of the run and x, y in pixels of the 1080 x 1920 canvas from its top
 /// left corner, as in a screenshot; or "frame tap PATH", a press on the centre
 /// of the active control whose object path ends with PATH (its unique name is
-/// enough) and the release a frame later. Blank lines and lines starting with
-/// '#' are skipped.
+/// enough) and the release a frame later. "frame text WORDS" types the rest of
+/// the line into the field being edited and "frame key NAME" presses an editing
+/// key (backspace, delete, left, right, home, end, return). Blank lines and
+/// lines starting with '#' are skipped.
 class InputScript {
  public:
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-  enum class Action { Press, Release, Move, Tap };
+  enum class Action { Press, Release, Move, Tap, Text, Key };
   struct Event {
     std::uint64_t frame = 0;
     Vec2 position{};  // engine convention: bottom-left origin, y up
     Action action = Action::Press;
     std::string target;  // the control a tap is for
     std::size_t line = 0;
+    std::string text;                             // Text
+    TextEdit::Kind key = TextEdit::Kind::Submit;  // Key
   };
 
   /// Reads the text; each bad line is logged with its line number and left out.

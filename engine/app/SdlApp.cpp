@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/app/RunApp.h"
+#include "engine/app/SdlTextEvents.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 
@@ -29,6 +30,8 @@ std::optional<KeyCode> ToKey(SDL_Scancode code) {
     case SDL_SCANCODE_F2: return KeyCode::F2;
     case SDL_SCANCODE_F3: return KeyCode::F3;
     case SDL_SCANCODE_F4: return KeyCode::F4;
+    case SDL_SCANCODE_N: return KeyCode::N;
+    case SDL_SCANCODE_V: return KeyCode::V;
     default: return std::nullopt;
   }
 }
@@ -77,6 +80,7 @@ bool SdlApp::Open() {
     if (!script_) return false;
   }
   UpdateViewport();
+  SDL_StopTextInput();  // on until a field asks for the keyboard (SDL starts it on the desktop)
   return true;
 }
 
@@ -102,6 +106,7 @@ Vec2 SdlApp::NormalizedToCanvas(float x, float y) const {
 
 void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
   Input& input = engine.input();
+  if (FeedTextEvent(event, input.text())) return;  // typing into a field is not a key press for the game
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: closing_ = true; break;
@@ -200,6 +205,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
       }
       if (script_ && script_->Apply(frame, engine.input())) return 2;  // a tap found nothing to tap
       engine.Frame(static_cast<float>(delta));
+      textRequests_.Apply(engine.input().text(), window_, viewport_);
       if (options_.frames > 0 && frame >= static_cast<std::uint64_t>(options_.frames)) break;
 
       deadline += period;

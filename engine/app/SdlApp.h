@@ -5,6 +5,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/InputScript.h"
+#include "engine/app/SdlTextEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Viewport.h"
 
@@ -44,6 +45,7 @@ class SdlApp {
   SDL_Renderer* sdlRenderer_ = nullptr;
   CanvasViewport viewport_;
   std::optional<InputScript> script_;
+  TextInputRequests textRequests_;
   std::int64_t primaryFinger_ = -1;  // the finger that acts as the pointer
   bool paused_ = false;
   bool closing_ = false;

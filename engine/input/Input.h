@@ -3,11 +3,12 @@
 #include <cstddef>
 
 #include "engine/core/Math.h"
+#include "engine/input/TextInput.h"
 
 namespace engine {
 
 /// Keys the game reads. A phone's back button arrives as Escape.
-enum class KeyCode { Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, Count };
+enum class KeyCode { Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, N, V, Count };
 
 /// The primary pointer (a finger, or the mouse on the desktop). Positions are
 /// in pixels of the 1080 x 1920 reference canvas, origin at the bottom left,
@@ -46,7 +47,12 @@ class Input {
     keysHeld_.reset(Index(key));
   }
 
+  /// Typed text and the field that wants the keyboard.
+  TextInput& text() { return text_; }
+  const TextInput& text() const { return text_; }
+
   void EndFrame() {
+    text_.EndFrame();
     down_ = false;
     up_ = false;
     keysDown_.reset();
@@ -62,6 +68,7 @@ class Input {
   bool held_ = false;
   bool up_ = false;
   std::bitset<kKeyCount> keysDown_, keysHeld_, keysUp_;
+  TextInput text_;
 };
 
 }  // namespace engine

@@ -3,27 +3,19 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/RendererMeasurer.h"
 
 namespace engine::ui {
-namespace {
-
-// Measures with the renderer's fonts.
-class RendererMeasurer : public TextMeasurer {
- public:
-  explicit RendererMeasurer(Renderer& r) : renderer_(r) {}
-  FontMetrics Metrics(const FontStyle& style) override { return renderer_.text().Metrics(style); }
-  float Width(const FontStyle& style, std::string_view utf8) override { return renderer_.text().Measure(style, utf8).x; }
-  float SpriteAspect(std::string_view sprite) override { return renderer_.Aspect(renderer_.FindSprite(sprite)); }
-
- private:
-  Renderer& renderer_;
-};
-
-}  // namespace
 
 const TextLayout& Label::Layout(TextMeasurer& measurer) {
   const Rect& r = rectTransform().Placement().rect;
   return Layout(measurer, &measurer, {r.width, r.height});
+}
+
+const TextLayout& Label::Layout(Renderer& renderer) {
+  const Rect& r = rectTransform().Placement().rect;
+  RendererMeasurer measurer(renderer);
+  return Layout(measurer, &renderer, {r.width, r.height});
 }
 
 const TextLayout& Label::Layout(TextMeasurer& measurer, const void* fonts, Vec2 size) {

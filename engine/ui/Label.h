@@ -36,6 +36,8 @@ class Label : public Graphic {
 
   /// The text laid out in the current rectangle.
   const TextLayout& Layout(TextMeasurer& measurer);
+  /// The same with the renderer's fonts: the layout the label is drawn with.
+  const TextLayout& Layout(Renderer& renderer);
 
   void Draw(Renderer& renderer, const GraphicContext& context) override;
 

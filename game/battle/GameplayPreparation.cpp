@@ -16,6 +16,7 @@
 #include "game/battle/hud/IngameBGMController.h"
 #include "game/battle/skills/SkillButtonBar.h"
 #include "game/data/DataManager.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -156,7 +157,7 @@ void GameplayManager::StartGame() {
   };
   GamePlayUIManager* ui = uiManager.Get();
   if (ui && ui->playPanel)
-    ui->playPanel->ShowChapter(chapterLevel.GetName(), begin);
+    ui->playPanel->ShowChapter(UI::TermFormat("STAGE_NAME", chapterLevel.chapter, chapterLevel.level), begin);
   else
     begin();
 }

@@ -16,6 +16,7 @@
 #include "game/battle/hud/GamePlayPanel.h"
 #include "game/battle/hud/GamePlayUIManager.h"
 #include "game/battle/wall/BaseWallController.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 
@@ -71,8 +72,8 @@ engine::Routine GameplayManager::IESpawnNextWave() {
   ++curSpawnWave;
   const int waveCount = static_cast<int>(chapterLevel.waves.size());
   const int shown = std::min(curSpawnWave, waveCount);
-  const std::string caption = curSpawnWave < waveCount ? fmt::format("Wave {0}/{1}", shown, waveCount)
-                                                       : fmt::format("Final wave {0}/{1}", shown, waveCount);
+  const std::string caption = curSpawnWave < waveCount ? UI::TermFormat("WAVE_NUMBER", shown, waveCount)
+                                                       : UI::TermFormat("FINAL_WAVE_NUMBER", shown, waveCount);
   if (GamePlayUIManager* ui = uiManager.Get(); ui && ui->playPanel) ui->playPanel->ShowWaveBadge(caption, nullptr);
   if (engine::ui::Label* label = _txtWaveComming.Get()) label->text = caption;
   if (curSpawnWave < 1 || curSpawnWave > waveCount) {

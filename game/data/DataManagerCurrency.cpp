@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -42,6 +44,16 @@ std::int32_t Scaled(std::int32_t value, float multiple) {
   return static_cast<std::int32_t>(std::trunc(static_cast<float>(value) * multiple));
 }
 
+/// An amount after a change, held at the ends of the 32-bit range instead of wrapping.
+std::int32_t Saturated(std::int32_t amount, std::int32_t change) {
+  const std::int64_t sum = static_cast<std::int64_t>(amount) + change;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+/// The same, never below 0 (coins, gems and tickets).
+std::int32_t Floored(std::int32_t amount, std::int32_t change) { return std::max(Saturated(amount, change), 0); }
+
 }  // namespace
 
 std::int32_t DataManager::GetTreasureKey(TreasureType type) const {
@@ -63,9 +75,8 @@ void DataManager::ShowGainPopup(std::string_view termKey, std::string_view icon,
 
 void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
   const std::int32_t before = userBasicData.coin;
-  userBasicData.coin += value;
+  userBasicData.coin = Floored(userBasicData.coin, value);
   DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  userBasicData.coin = std::max(userBasicData.coin, 0);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GOLD", "", value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_COIN, std::any(before));
   if (saveNow) userBasicData.Save();
@@ -73,16 +84,15 @@ void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopu
 
 void DataManager::AddGem(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
   const std::int32_t before = userBasicData.gem;
-  userBasicData.gem += value;
+  userBasicData.gem = Floored(userBasicData.gem, value);
   DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  userBasicData.gem = std::max(userBasicData.gem, 0);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GEM", "", value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_GEM, std::any(before));
   if (saveNow) userBasicData.Save();
 }
 
 void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessagePopup) {
-  userBasicData.spinTicket = std::max(userBasicData.spinTicket + value, 0);
+  userBasicData.spinTicket = Floored(userBasicData.spinTicket, value);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_TICKET", "", value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SPIN_TICKET);
   if (saveNow) userBasicData.Save();
@@ -91,7 +101,7 @@ void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessa
 void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup) {
   std::int32_t* field = KeyField(userBasicData, type);
   if (!field) Data::ThrowOutOfRange(fmt::format("type: {0} is not a TreasureType", static_cast<std::int32_t>(type)));
-  *field += amount;
+  *field = Saturated(*field, amount);
   if (amount > 0 && showMessagePopup)
     ShowGainPopup("NOTICE_YOU_WILL_GET", fmt::format("<sprite name={0}>", KeyIcon(type)), amount);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_TREASURE_KEY);
@@ -99,7 +109,7 @@ void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool sa
 }
 
 void DataManager::AddWeaponScroll(std::int32_t value, bool saveNow) {
-  userBasicData.weaponScroll += value;
+  userBasicData.weaponScroll = Saturated(userBasicData.weaponScroll, value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_WEAPON_SCROLL);
   if (saveNow) userBasicData.Save();
 }

@@ -13,6 +13,7 @@
 #include "game/battle/wall/WallHPBar.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/battle/endscreens/EndScreens.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::Scenes {
 namespace {
@@ -91,7 +92,7 @@ void BuildWallBar(engine::GameObject& root, const GamePlayLayout& layout, HudPar
 GamePlay::BossHPBar* BuildBossBar(engine::GameObject& root, const GamePlayLayout& layout) {
   engine::ui::RectTransform& rect = hud::Place(root, "BossHPBar", layout.bossBar);
   engine::ui::Slider& slider = hud::Bar(rect, {230, 60, 70, 255});
-  hud::Text(hud::Fill(rect.gameObject(), "Text", 4), "BOSS", layout.bossBar.size.y * 0.6f, kWhite);
+  hud::Text(hud::Fill(rect.gameObject(), "Text", 4), UI::Term("BOSS"), layout.bossBar.size.y * 0.6f, kWhite);
   auto* bar = rect.gameObject().AddComponent<GamePlay::BossHPBar>();
   bar->_slider = &slider;
   rect.gameObject().SetActive(false);
@@ -102,7 +103,7 @@ GamePlay::BossWarningUI* BuildBossWarning(engine::GameObject& root, const GamePl
   engine::ui::RectTransform* banner = nullptr;
   engine::ui::Label& text = Banner(root, "BossWarning", layout.bossWarning, {255, 92, 80, 245}, {190, 30, 50, 245},
                                    layout.bossWarning.size.y * 0.45f, banner);
-  text.text = "BOSS INCOMING!";
+  text.text = UI::Term("BOSS_INCOMING");
   banner->gameObject().AddComponent<engine::ui::CanvasGroup>();
   return banner->gameObject().AddComponent<GamePlay::BossWarningUI>();
 }

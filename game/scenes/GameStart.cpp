@@ -3,18 +3,22 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/debug/DebugPanelTemplate.h"
 #include "game/lobby/level/LevelUpPanel.h"
 #include "game/scenes/GameHooks.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/helpers/GameLanguage.h"
 
 namespace Tavrin {
 
 void RegisterScenesAndStart(engine::Engine& engine) {
   InstallGameHooks();
+  UI::GameLanguage::ApplySaved();
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_LEVEL_UP), UI::Lobby::LevelUpPanel::Template());
+  engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_DEBUG), Debug::DebugPanelTemplate());
 
   engine::SceneManager& scenes = engine.scenes();
   scenes.RegisterScene(std::string(SPLASH_SCENE), BuildSplashScene);

@@ -8,6 +8,9 @@
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chests/OpenChestPanel.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
+#include "game/lobby/level/UserLevelBar.h"
+#include "game/lobby/settings/PanelSettings.h"
+#include "game/lobby/settings/SettingsScreens.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/PanelStage.h"
@@ -77,6 +80,9 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
   UI::Lobby::ItemDetailPopup::Create(*canvas);
+  UI::Lobby::PanelSettings* settings = UI::Lobby::BuildPanelSettings(*canvas);
+  lobby->panelSetting = settings;
+  UI::Lobby::OpenNameFromCard(home->_levelBar->gameObject(), *UI::Lobby::BuildPopupEnterName(*canvas));
   const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
   home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
   home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
@@ -85,6 +91,7 @@ void BuildLobbyScene(engine::Scene&) {
   lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
   home->_panelDailyReward = lobby->panelDailyReward;
   canvas->SetActive(true);
+  if (UI::Lobby::PanelSettings::TakeReopenRequest()) settings->Open();  // after a change of language
 }
 
 }  // namespace Tavrin

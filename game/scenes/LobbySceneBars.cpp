@@ -9,6 +9,7 @@
 #include "game/lobby/shell/TabbarButtonBase.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -98,11 +99,11 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     const char* icon;
     const char* caption;
   };
-  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "Shop"},
-                                     {"Heroes", "tab_heroes", "Heroes"},
-                                     {"Fight", "tab_fight", "Battle"},
-                                     {"Formation", "tab_formation", "Squad"},
-                                     {"Events", "tab_events", "Events"}}};
+  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "TAB_SHOP"},
+                                     {"Heroes", "tab_heroes", "TAB_HEROES"},
+                                     {"Fight", "tab_fight", "TAB_FIGHT"},
+                                     {"Formation", "tab_formation", "TAB_FORMATION"},
+                                     {"Events", "tab_events", "TAB_EVENTS"}}};
   const float width = 1080.0f / static_cast<float>(TABS.size());
   for (std::size_t i = 0; i < TABS.size(); ++i) {
     const float x = width * (static_cast<float>(i) + 0.5f) - 540.0f;
@@ -123,7 +124,7 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     button->icon = iconHolder;
 
     RectTransform* caption = Look::Node(slot->gameObject(), "Caption", {0.5f, 0}, {0, 34}, {width, 56});
-    engine::ui::Label* text = Look::Text(caption->gameObject(), "Text", TABS[i].caption, 40, Color::White(), true);
+    engine::ui::Label* text = Look::Text(caption->gameObject(), "Text", UI::Term(TABS[i].caption), 40, Color::White(), true);
     text->color.a = 0;
     text->gameObject().SetActive(false);
     button->mainText = text;

@@ -16,6 +16,7 @@
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/RowLayout.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -135,7 +136,7 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
 void StatRow(GameObject& board, int row, const char* caption, engine::Ref<Label>& now, engine::Ref<Label>& next) {
   const float y = -40.0f - 50.0f * static_cast<float>(row);
   Label* title = TextAt(board, caption, {0.5f, 1}, {-300, y}, {320, 50}, 38, CAPTION, false);
-  title->text = caption;
+  title->text = UI::Term(caption);
   title->horizontalAlign = engine::ui::HorizontalAlign::Left;
   now = TextAt(board, "Now", {0.5f, 1}, {40, y}, {240, 50}, 40, Look::INK, false);
   Label* arrow = TextAt(board, "Arrow", {0.5f, 1}, {190, y}, {60, 50}, 40, {46, 170, 62, 255}, false);
@@ -157,7 +158,7 @@ void BuildHeroTabContent(GameObject& contents, PanelHeroes& panel) {
   const Vec2 actionAt{-255, -360}, actionSize{500, 150};
   panel.btnUpgrade = Look::Button(tab, "Upgrade", {0.5f, 1}, actionAt, actionSize, terms.Get("UPGRADE"), Look::GREEN);
   panel.btnBuy = Look::Button(tab, "Buy", {0.5f, 1}, actionAt, actionSize, terms.Get("BUY"), Look::ORANGE);
-  UI::ButtonBase* top = Look::Button(tab, "MaxLevel", {0.5f, 1}, actionAt, actionSize, "Max", Look::GREY);
+  UI::ButtonBase* top = Look::Button(tab, "MaxLevel", {0.5f, 1}, actionAt, actionSize, UI::Term("Max"), Look::GREY);
   top->interactable = false;
   panel.btnMaxLevel = top;
   for (auto* action : {panel.btnUpgrade.Get(), panel.btnBuy.Get()}) action->txtTitle->fontSize = 54;

@@ -11,6 +11,7 @@
 #include "game/ui/controls/UIBadge.h"
 #include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -40,7 +41,8 @@ UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, 
   image->raycastTarget = false;
   if (*caption) {
     RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -30}, {220, 56});
-    Look::Text(title->gameObject(), "Text", caption, 38, Color::White(), true);
+    // A longer translation shrinks on its one line.
+    Look::Text(title->gameObject(), "Text", UI::Term(caption), 38, Color::White(), true)->wrap = false;
   }
   button->_badge = Look::Badge(button->gameObject());
   return button;
@@ -92,7 +94,7 @@ void BuildChapterBanner(GameObject& home, UI::Lobby::PanelHome& panel) {
   RectTransform* hint = Look::Node(card, "Hint", {1, 1}, {-110, -8}, {200, 60});
   // The tag sticks out above the banner; it takes taps itself so all of it opens the popup.
   Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false);
-  Look::Text(hint->gameObject(), "Text", "Chapters", 30, Color::White(), true);
+  Look::Text(hint->gameObject(), "Text", UI::Term("CHAPTERS"), 30, Color::White(), true);
 }
 
 /// Two rows of four round buttons between the banner and the list, big enough to fill a phone's width.
@@ -107,15 +109,15 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
     ++placed;
     return Vec2{(static_cast<float>(column) - 1.5f) * step, rowStep * (0.5f - static_cast<float>(line)) + 14};
   };
-  panel._btnReward = SideButton(g, "Reward", next(), "gift", "Gifts", Look::RED);
+  panel._btnReward = SideButton(g, "Reward", next(), "gift", "GIFTS", Look::RED);
   panel._btnRewardAnim = panel._btnReward->gameObject().FindChild("Icon");
-  panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "Daily", Look::ORANGE);
-  panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "Spin", Look::PURPLE);
-  panel._btnQuest = SideButton(g, "Quest", next(), "quest", "Quest", Look::GREEN);
-  panel._btnMap = SideButton(g, "Map", next(), "map", "Map", Look::BLUE);
-  panel._btnRanking = SideButton(g, "Ranking", next(), "ui_trophy", "Rank", Look::ORANGE);
-  panel._btnBattlePass = SideButton(g, "Pass", next(), "crown", "Pass", Look::RED);
-  panel._btnPatrol = SideButton(g, "Patrol", next(), "money_bag", "Patrol", Look::GREEN);
+  panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "DAILY", Look::ORANGE);
+  panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "SPIN", Look::PURPLE);
+  panel._btnQuest = SideButton(g, "Quest", next(), "quest", "QUEST", Look::GREEN);
+  panel._btnMap = SideButton(g, "Map", next(), "map", "MAP", Look::BLUE);
+  panel._btnRanking = SideButton(g, "Ranking", next(), "ui_trophy", "RANK", Look::ORANGE);
+  panel._btnBattlePass = SideButton(g, "Pass", next(), "crown", "PASS", Look::RED);
+  panel._btnPatrol = SideButton(g, "Patrol", next(), "money_bag", "PATROL", Look::GREEN);
 #ifndef NDEBUG
   panel._btnDebug = SideButton(home, "Debug", {-90, -95}, "bug", "", Look::GREY);
   panel._btnDebug->gameObject().GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});

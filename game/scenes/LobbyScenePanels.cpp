@@ -9,6 +9,7 @@
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -43,7 +44,7 @@ GameObject& Board(GameObject& root, const char* title, Look::Palette ribbon) {
   board->sizeDelta = {-60, -140};
   board->anchoredPosition = {0, -40};
   Look::Panel(board->gameObject(), Look::CREAM, 60, 9);
-  Look::Ribbon(board->gameObject(), {0, 40}, 700, title, ribbon);
+  Look::Ribbon(board->gameObject(), {0, 40}, 700, UI::Term(title), ribbon);
   return board->gameObject();
 }
 
@@ -58,7 +59,7 @@ void Row(GameObject& page, int index, const char* sprite, const std::string& tex
   line->horizontalAlign = engine::ui::HorizontalAlign::Left;
   RectTransform* tag = Look::Node(row->gameObject(), "Tag", {1, 0.5f}, {-95, 0}, {150, 80});
   Look::Panel(tag->gameObject(), Look::GREY, 40, 5, false)->raycastTarget = false;
-  Look::Text(tag->gameObject(), "Text", "Soon", 34, Color::White(), true);
+  Look::Text(tag->gameObject(), "Text", UI::Term("SOON"), 34, Color::White(), true);
 }
 
 /// Page tabs down the left side with a focus marker, pages to their right.
@@ -77,7 +78,7 @@ void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::arra
     UI::Lobby::PagedPanel* owner = &panel;
     button->onClick.AddListener([owner, index] { owner->Click_Tap(index); });
     RectTransform* caption = Look::Node(tab->gameObject(), "Caption", {0.5f, 0}, {0, 36}, {200, 50});
-    panel.textTap.emplace_back(Look::Text(caption->gameObject(), "Text", names[i], 34, panel.colorDefault, true));
+    panel.textTap.emplace_back(Look::Text(caption->gameObject(), "Text", UI::Term(names[i]), 34, panel.colorDefault, true));
     panel.menuTransform.emplace_back(tab);
     if (withIcons) {
       auto* mission = static_cast<UI::Lobby::PanelMission*>(&panel);
@@ -88,7 +89,7 @@ void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::arra
     RectTransform* page = Look::Node(board, fmt::format("Page{0}", i), {1, 0.5f}, {-390, 60}, {740, 1160});
     Offer(page->gameObject(), {0, -90}, {700, 150}, offers[i]);
     for (int r = 1; r <= 5; ++r)
-      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", names[i], r));
+      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", UI::Term(names[i]), r));
     page->gameObject().SetActive(i == 0);
     panel.scrollRect.emplace_back(&page->gameObject());
   }
@@ -113,8 +114,8 @@ T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Pale
 UI::PanelBase* BuildMissionTab(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelMission");
   auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelMission>();
-  GameObject& board = Board(root->gameObject(), "Missions", Look::GREEN);
-  BuildPages(*panel, board, {"Daily", "Weekly", "Goals"}, {"daily", "quest", "ui_trophy"},
+  GameObject& board = Board(root->gameObject(), "MISSIONS", Look::GREEN);
+  BuildPages(*panel, board, {"DAILY", "WEEKLY", "GOALS"}, {"daily", "quest", "ui_trophy"},
              {"MISSION_OFFER_DAILY", "MISSION_OFFER_WEEKLY", "MISSION_OFFER_GOALS"}, true);
   root->gameObject().SetActive(false);
   return panel;
@@ -123,27 +124,27 @@ UI::PanelBase* BuildMissionTab(GameObject& main) {
 SidePanels BuildSidePanels(GameObject& canvas) {
   SidePanels side;
   GameObject* board = nullptr;
-  auto* ranking = SidePanel<UI::Lobby::PanelRanking>(canvas, "PanelRanking", "Ranking", Look::ORANGE, &board);
-  BuildPages(*ranking, *board, {"World", "Friends", "Local"}, {"ui_trophy", "Hero01", "map"},
+  auto* ranking = SidePanel<UI::Lobby::PanelRanking>(canvas, "PanelRanking", "RANKING", Look::ORANGE, &board);
+  BuildPages(*ranking, *board, {"WORLD", "FRIENDS", "LOCAL"}, {"ui_trophy", "Hero01", "map"},
              {"RANK_OFFER_WORLD", "RANK_OFFER_FRIENDS", "RANK_OFFER_LOCAL"}, false);
   side.ranking = ranking;
 
-  side.battlePass = SidePanel<UI::Lobby::PanelBattlePass>(canvas, "PanelBattlePass", "Battle Pass", Look::RED, &board);
+  side.battlePass = SidePanel<UI::Lobby::PanelBattlePass>(canvas, "PanelBattlePass", "BATTLE_PASS", Look::RED, &board);
   // The crown and what the pass offers on top, the reward steps in a column under them.
   Picture(*board, {0.5f, 1}, {0, -230}, {260, 260}, "crown");
   Offer(*board, {0, -450}, {780, 140}, "PASS_OFFER");
-  for (int r = 0; r < 6; ++r) Row(*board, r + 3, "gift", fmt::format("Season reward {0}", r + 1));
+  for (int r = 0; r < 6; ++r) Row(*board, r + 3, "gift", UI::TermFormat("SEASON_REWARD", r + 1));
 
-  auto* patrol = SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "Patrol", Look::GREEN, &board);
+  auto* patrol = SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "PATROL", Look::GREEN, &board);
   Picture(*board, {0.5f, 1}, {0, -300}, {300, 300}, "money_bag");
   RectTransform* time = Look::Node(*board, "Time", {0.5f, 1}, {0, -520}, {700, 80});
-  patrol->_txtPatrolTime = Look::Text(time->gameObject(), "Text", "Patrol time 00:00", 48, Look::INK, false);
+  patrol->_txtPatrolTime = Look::Text(time->gameObject(), "Text", UI::TermFormat("PATROL_TIME", "00:00"), 48, Look::INK, false);
   RectTransform* gold = Look::Node(*board, "Gold", {0.5f, 1}, {0, -620}, {700, 80});
-  patrol->_txtEarningGoldPerSecond = Look::Text(gold->gameObject(), "Text", "<sprite name=coin> 0 / min", 44, Look::INK, false);
+  patrol->_txtEarningGoldPerSecond = Look::Text(gold->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=coin> 0"), 44, Look::INK, false);
   RectTransform* exp = Look::Node(*board, "Exp", {0.5f, 1}, {0, -710}, {700, 80});
-  patrol->_txtEarningEXPPerSecond = Look::Text(exp->gameObject(), "Text", "<sprite name=exp> 0 / min", 44, Look::INK, false);
+  patrol->_txtEarningEXPPerSecond = Look::Text(exp->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=exp> 0"), 44, Look::INK, false);
   Offer(*board, {0, -850}, {760, 140}, "PATROL_OFFER");
-  patrol->_btnCollect = Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, "Collect", Look::GREEN);
+  patrol->_btnCollect = Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, UI::Term("COLLECT"), Look::GREEN);
   patrol->_btnX2Collect = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
   patrol->_btnCollect->interactable = false;
   patrol->_btnX2Collect->interactable = false;

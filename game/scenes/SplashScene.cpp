@@ -11,14 +11,17 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
 #include "game/data/DataManager.h"
+#include "game/debug/LanguageSwitcher.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/nettime/TimeManager.h"
+#include "game/services/signin/GameServicesManager.h"
 #include "game/services/startup/DownloadProgressBar.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/services/startup/SplashManager.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/Loading.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin {
 
@@ -46,6 +49,13 @@ void CreateManagers() {
   engine::DontDestroyOnLoad(remote);
   engine::CreateGameObject("AudioController")->AddComponent<Audio::AudioController>();
   engine::CreateGameObject("MobileServicesManager")->AddComponent<Services::MobileServicesManager>();
+  engine::CreateGameObject("GameServicesManager")->AddComponent<Services::GameServicesManager>();
+#ifndef NDEBUG
+  // V and N switch the language on a developer's machine; the player's own choice stays at start.
+  GameObject* switcher = engine::CreateGameObject("LanguageSwitcher");
+  switcher->AddComponent<Debug::LanguageSwitcher>()->startLanguage.clear();
+  engine::DontDestroyOnLoad(switcher);
+#endif
 }
 
 /// The splash character: pops in, then breathes.
@@ -92,7 +102,7 @@ engine::ui::CanvasGroup* BuildLogo(GameObject& canvas) {
   engine::ui::Label* name = Look::Text(plate->gameObject(), "Name", "TAVRIN", 170, GOLD_TEXT.top, true);
   name->outlineWidth = 8;
   name->shadowOffset = {0, -10};
-  Look::Ribbon(logo->gameObject(), {0, -340}, 640, "WALL DEFENSE", Look::RED);
+  Look::Ribbon(logo->gameObject(), {0, -340}, 640, UI::Term("GAME_SUBTITLE"), Look::RED);
   Picture(logo->gameObject(), "Bow", {0, 1}, {45, -50}, {140, 140}, "bow");
   Picture(logo->gameObject(), "Shield", {1, 1}, {-45, -50}, {130, 130}, "tab_formation");
   return group;
@@ -129,7 +139,7 @@ GameObject& BuildLoading(GameObject& canvas) {
   RectTransform* loading = Look::Node(canvas, "Loading", {0.5f, 0}, {0, 200}, {500, 130});
   Look::Panel(loading->gameObject(), {{46, 40, 78, 190}, {46, 40, 78, 150}}, 50, 0, false)->raycastTarget = false;
   RectTransform* caption = Look::Node(loading->gameObject(), "Caption", {0.5f, 1}, {0, -38}, {460, 60});
-  Look::Text(caption->gameObject(), "Text", "Loading", 40, Color::White(), true);
+  Look::Text(caption->gameObject(), "Text", UI::Term("LOADING"), 40, Color::White(), true);
   auto* dots = loading->gameObject().AddComponent<UI::LoadingAnimation>();
   for (int i = 0; i < 5; ++i) {
     RectTransform* dot =
@@ -146,7 +156,7 @@ void BuildDownloadBar(GameObject& canvas) {
   RectTransform* panel = Look::Node(canvas, "DownloadBar", {0.5f, 1}, {0, -790}, {880, 200});
   Look::Panel(panel->gameObject(), {{46, 40, 78, 200}, {46, 40, 78, 160}}, 50, 0, false)->raycastTarget = false;
   RectTransform* caption = Look::Node(panel->gameObject(), "Caption", {0.5f, 1}, {0, -45}, {820, 60});
-  Look::Text(caption->gameObject(), "Text", "Downloading new levels", 44, Color::White(), true);
+  Look::Text(caption->gameObject(), "Text", UI::Term("DOWNLOADING_LEVELS"), 44, Color::White(), true);
 
   RectTransform* track = Look::Node(panel->gameObject(), "Track", {0.5f, 0}, {0, 60}, {800, 64});
   Look::Panel(track->gameObject(), {{90, 30, 80, 220}, {60, 20, 60, 220}}, 32, 6, false)->raycastTarget = false;
@@ -172,7 +182,7 @@ engine::ui::CanvasGroup* BuildStartPrompt(GameObject& canvas) {
   group->blocksRaycasts = false;  // the full-screen target below takes the tap
   Look::Panel(prompt->gameObject(), Look::GREEN, 75, 9);
   Look::Shine(prompt->gameObject(), 60, 0.45f);
-  Look::Text(prompt->gameObject(), "Text", "TAP TO START", 70, Color::White(), true);
+  Look::Text(prompt->gameObject(), "Text", UI::Term("TAP_TO_START"), 70, Color::White(), true);
   prompt->gameObject().SetActive(false);
   return group;
 }

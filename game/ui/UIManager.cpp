@@ -118,6 +118,24 @@ void UIManager::ShowDebugPopup() {
 #endif
 }
 
+void UIManager::ForgetPopups() {
+  // Each popup's component may sit below the object made from its template, a child of this one.
+  auto forget = [this](auto& slot) {
+    if (auto* popup = slot.Get()) {
+      engine::GameObject* made = &popup->gameObject();
+      while (made->parent() && made->parent() != &gameObject()) made = made->parent();
+      engine::Destroy(made);
+    }
+    slot.Reset();
+  };
+  forget(_rewardPanel);
+  forget(_debugPanel);
+  forget(_confirmPopup);
+  forget(_confirmPopupImage);
+  forget(_messagePopup);
+  forget(_levelUpPanel);
+}
+
 void UIManager::GoLobby(Game::TabType targetTab) {
   if (isLoadingScene) return;
   _targetType = targetTab;

@@ -86,6 +86,9 @@ class UIManager : public engine::Component, public Game::SingleInstance<UIManage
   /// Any scene, keeping the remembered tab.
   void LoadScene(std::string sceneName);
 
+  /// Destroys the shared popups made so far, so each is made again (in the current language) when next needed.
+  void ForgetPopups();
+
   /// Turns all touch input of the interface on or off.
   void SetIsTouch(bool on);
   bool IsTouch() const;

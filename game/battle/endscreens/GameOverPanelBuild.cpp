@@ -9,6 +9,7 @@
 #include "game/battle/endscreens/EndScreenLook.h"
 #include "game/battle/endscreens/EndScreens.h"
 #include "game/battle/endscreens/GameOverPanel.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -45,21 +46,21 @@ engine::GameObject& Group(engine::GameObject& parent, std::string name) {
 
 engine::GameObject& BuildReviveOffer(engine::GameObject& card, GameOverPanel& panel) {
   engine::GameObject& offer = Group(card, "ReviveOffer");
-  EndScreenLook::Caption(offer, "Title", "REVIVE?", {0.5f, 1}, {0, -450}, {700, 90}, 72, Look::INK, false);
+  EndScreenLook::Caption(offer, "Title", UI::Term("REVIVE_QUESTION"), {0.5f, 1}, {0, -450}, {700, 90}, 72, Look::INK, false);
   UI::ButtonBase* gems = Look::Button(offer, "GemRevive", {0.5f, 1}, {-205, -830}, {380, 150}, "", Look::GREEN);
   panel._btnGemRevive = gems;
   panel._txtRevive = gems->txtTitle;
   panel._btnAdsRevive = Look::Button(offer, "AdsRevive", {0.5f, 1}, {205, -830}, {380, 150},
-                                     EndScreenLook::WithIcon("ui_advert", "FREE"), Look::ORANGE);
-  EndScreenLook::Caption(offer, "Hint", "The wall comes back at full strength", {0.5f, 1}, {0, -945}, {800, 56}, 34,
+                                     EndScreenLook::WithIcon("ui_advert", UI::Term("FREE")), Look::ORANGE);
+  EndScreenLook::Caption(offer, "Hint", UI::Term("REVIVE_HINT"), {0.5f, 1}, {0, -945}, {800, 56}, 34,
                          HINT, false);
   return offer;
 }
 
 engine::GameObject& BuildHomeOffer(engine::GameObject& card) {
   engine::GameObject& offer = Group(card, "HomeOffer");
-  EndScreenLook::Caption(offer, "Title", "THE WALL HAS FALLEN", {0.5f, 1}, {0, -470}, {800, 90}, 64, Look::INK, false);
-  EndScreenLook::Caption(offer, "Hint", "Upgrade your heroes and try again!", {0.5f, 1}, {0, -580}, {800, 70}, 42,
+  EndScreenLook::Caption(offer, "Title", UI::Term("WALL_FALLEN"), {0.5f, 1}, {0, -470}, {800, 90}, 64, Look::INK, false);
+  EndScreenLook::Caption(offer, "Hint", UI::Term("DEFEAT_HINT"), {0.5f, 1}, {0, -580}, {800, 70}, 42,
                          HINT, false);
   EndScreenLook::Icon(offer, "Heroes", "char_1_small", {0.5f, 1}, {-120, -760}, {170, 170});
   EndScreenLook::Icon(offer, "Upgrade", "ui_upgrade", {0.5f, 1}, {90, -760}, {150, 150});
@@ -80,11 +81,11 @@ engine::GameObject& BuildTimerBadge(engine::GameObject& card, GameOverPanel& pan
 engine::GameObject& BuildLeave(engine::GameObject& card, GameOverPanel& panel) {
   engine::GameObject& row = Group(card, "Leave");
   panel._btnUpgrade = Look::Button(row, "Heroes", {0.5f, 0}, {-290, 115}, {260, 140},
-                                   EndScreenLook::WithIcon("ui_upgrade", "HEROES"), Look::PURPLE);
+                                   EndScreenLook::WithIcon("ui_upgrade", UI::Term("HEROES")), Look::PURPLE);
   panel._btnReplay = Look::Button(row, "Replay", {0.5f, 0}, {0, 115}, {260, 140},
-                                  EndScreenLook::WithIcon("ui_replay", "RETRY"), Look::BLUE);
+                                  EndScreenLook::WithIcon("ui_replay", UI::Term("RETRY")), Look::BLUE);
   panel._btnHome = Look::Button(row, "Home", {0.5f, 0}, {290, 115}, {260, 140},
-                                EndScreenLook::WithIcon("ui_home", "HOME"), Look::GREEN);
+                                EndScreenLook::WithIcon("ui_home", UI::Term("HOME")), Look::GREEN);
   return row;
 }
 
@@ -128,7 +129,7 @@ GameOverPanel& BuildGameOverPanel(engine::GameObject& parent) {
   engine::GameObject& root = EndScreenLook::Root(parent, "GameOverPanel", {44, 8, 20, 205});
   auto* panel = root.AddComponent<GameOverPanel>();
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 60, Look::SKY);
-  Look::Ribbon(card, {0, 20}, 700, "DEFEAT", Look::RED);
+  Look::Ribbon(card, {0, 20}, 700, UI::Term("DEFEAT"), Look::RED);
   // A little low and small, so a toast in the top banner never covers it.
   EndScreenLook::Icon(card, "BrokenHeart", "ui_broken_heart", {0.5f, 1}, {0, -270}, {220, 220});
 
@@ -136,7 +137,7 @@ GameOverPanel& BuildGameOverPanel(engine::GameObject& parent) {
   parts.reviveOffer = &BuildReviveOffer(card, *panel);
   parts.homeOffer = &BuildHomeOffer(card);
   engine::GameObject& reviving = Group(card, "Reviving");
-  EndScreenLook::Caption(reviving, "Title", "REVIVING...", {0.5f, 1}, {0, -450}, {700, 90}, 72, {52, 170, 62, 255},
+  EndScreenLook::Caption(reviving, "Title", UI::Term("REVIVING"), {0.5f, 1}, {0, -450}, {700, 90}, 72, {52, 170, 62, 255},
                          false);
   parts.reviving = &reviving;
   parts.badge = &BuildTimerBadge(card, *panel);

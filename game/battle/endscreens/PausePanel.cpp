@@ -58,7 +58,7 @@ void PausePanel::OnGiveUpClicked() {
   engine::Time::SetTimeScale(1);
   const engine::Localization& terms = engine::Localization::Shared();
   BattleHooks::Get().showConfirmPopup(
-      GIVE_UP_TEXT, terms.Get("OK"), terms.Get("CANCEL"),
+      terms.Get(GIVE_UP_TEXT), terms.Get("OK"), terms.Get("CANCEL"),
       [] {
         if (GameplayManager* manager = GameplayManager::Current()) manager->GoHome(TabType::NONE);
       },

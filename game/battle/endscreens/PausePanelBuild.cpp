@@ -5,6 +5,7 @@
 #include "game/battle/endscreens/EndScreenLook.h"
 #include "game/battle/endscreens/EndScreens.h"
 #include "game/battle/endscreens/PausePanel.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -47,17 +48,17 @@ PausePanel& BuildPausePanel(engine::GameObject& parent) {
   engine::GameObject& root = EndScreenLook::Root(parent, "PausePanel", {16, 12, 44, 190});
   auto* panel = root.AddComponent<PausePanel>();
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 40, Look::CREAM);
-  Look::Ribbon(card, {0, 20}, 640, "PAUSED", Look::BLUE);
+  Look::Ribbon(card, {0, 20}, 640, UI::Term("PAUSED"), Look::BLUE);
 
-  panel->sliderMusic = &BuildVolume(card, "Music", "ui_music", "MUSIC", -230);
-  panel->sliderSfx = &BuildVolume(card, "Sound", "ui_sound", "SOUND", -400);
+  panel->sliderMusic = &BuildVolume(card, "Music", "ui_music", UI::Term("MUSIC"), -230);
+  panel->sliderSfx = &BuildVolume(card, "Sound", "ui_sound", UI::Term("SOUND"), -400);
 
   panel->_btnContinue = Look::Button(card, "Continue", {0.5f, 1}, {0, -620}, {600, 150},
-                                     EndScreenLook::WithIcon("ui_play", "CONTINUE"), Look::GREEN);
+                                     EndScreenLook::WithIcon("ui_play", UI::Term("CONTINUE")), Look::GREEN);
   panel->_btnRestart = Look::Button(card, "Restart", {0.5f, 1}, {0, -800}, {600, 150},
-                                    EndScreenLook::WithIcon("ui_replay", "RESTART"), Look::BLUE);
+                                    EndScreenLook::WithIcon("ui_replay", UI::Term("RESTART")), Look::BLUE);
   panel->_btnGiveUp = Look::Button(card, "GiveUp", {0.5f, 1}, {0, -980}, {600, 150},
-                                   EndScreenLook::WithIcon("ui_give_up", "GIVE UP"), Look::RED);
+                                   EndScreenLook::WithIcon("ui_give_up", UI::Term("GIVE_UP")), Look::RED);
   return *panel;
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/ui/CommonSpriteHolder.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -55,7 +56,7 @@ void ResultPanel::Start() {
 void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) {
   _chapter = level;
   if (engine::ui::Label* stage = _txtStage.Get())
-    stage->text = fmt::format("STAGE {0}-{1} CLEARED!", level.chapter, level.level);
+    stage->text = UI::TermFormat("STAGE_CLEARED", level.chapter, level.level);
   GamePanel::Show();
 
   DataManager* data = DataManager::Current();

@@ -10,6 +10,7 @@
 #include "game/battle/endscreens/ResultPanel.h"
 #include "game/battle/endscreens/StarDisplay.h"
 #include "game/ui/controls/RowLayout.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -76,13 +77,13 @@ void BuildRewards(engine::GameObject& card, ResultPanel& panel) {
 
 void BuildButtons(engine::GameObject& root, engine::GameObject& card, ResultPanel& panel) {
   panel._btnX2Reward = Look::Button(card, "DoubleReward", {0.5f, 0}, {0, 100}, {600, 124},
-                                    EndScreenLook::WithIcon("ui_advert", "CLAIM x2"), Look::ORANGE);
+                                    EndScreenLook::WithIcon("ui_advert", UI::Term("CLAIM_X2")), Look::ORANGE);
   panel._btnUpgrade = Look::Button(root, "Heroes", {0.5f, 0}, {-335, 270}, {240, 150},
-                                   EndScreenLook::WithIcon("ui_upgrade", "HEROES"), Look::PURPLE);
+                                   EndScreenLook::WithIcon("ui_upgrade", UI::Term("HEROES")), Look::PURPLE);
   panel._btnNextLevel = Look::Button(root, "NextLevel", {0.5f, 0}, {0, 270}, {380, 150},
-                                     EndScreenLook::WithIcon("ui_next", "NEXT"), Look::GREEN);
+                                     EndScreenLook::WithIcon("ui_next", UI::Term("NEXT")), Look::GREEN);
   panel._btnHome = Look::Button(root, "Home", {0.5f, 0}, {335, 270}, {240, 150},
-                                EndScreenLook::WithIcon("ui_home", "HOME"), Look::BLUE);
+                                EndScreenLook::WithIcon("ui_home", UI::Term("HOME")), Look::BLUE);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ ResultPanel& BuildResultPanel(engine::GameObject& parent) {
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 70, Look::CREAM);
   EndScreenLook::Icon(card, "PartyLeft", "ui_party", {0, 1}, {40, -40}, {170, 170}).transform().localRotation = 20;
   EndScreenLook::Icon(card, "PartyRight", "ui_party", {1, 1}, {-40, -40}, {170, 170}).transform().localScale = {-1, 1, 1};
-  Look::Ribbon(card, {0, 20}, 720, "VICTORY!", Look::GREEN);
+  Look::Ribbon(card, {0, 20}, 720, UI::Term("VICTORY"), Look::GREEN);
 
   StarDisplay& stars = BuildStars(card);
   panel->anim = &BuildStarAnimator(root, *panel, stars);
@@ -101,7 +102,7 @@ ResultPanel& BuildResultPanel(engine::GameObject& parent) {
 
   engine::GameObject& unlock = Look::Node(card, "UnlockChapter", {0.5f, 1}, {0, -525}, {640, 62})->gameObject();
   Look::Panel(unlock, Look::ORANGE, 31, 5, false)->raycastTarget = false;
-  Look::Text(unlock, "Text", "NEW CHAPTER UNLOCKED!", 36, engine::Color::White(), true);
+  Look::Text(unlock, "Text", UI::Term("NOTICE_NEWCHAPTER_UNLOCKED"), 36, engine::Color::White(), true);
   unlock.SetActive(false);
   panel->_txtUnlockChapter = &unlock;
 

@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -110,7 +111,7 @@ void ChapterCell::UpdateUI(LatestLevel lastest, std::function<void()> action) {
   SetActive(_unlockHint, locked);
 
   if (engine::ui::Label* length = _txtChapterLength.Get())
-    length->text = fmt::format("Chapter Length: {0}", data.levels.size());
+    length->text = TermFormat("CHAPTER_LENGTH", data.levels.size());
   if (engine::ui::Label* description = _txtDescription.Get()) description->text = data.basic.chapDescription;
   if (engine::ui::Label* stars = _txtStar.Get()) {
     const GamePlay::DataManager* dm = GamePlay::DataManager::Current();

@@ -11,6 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterCell.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -51,9 +52,9 @@ ChapterSelectionPopup* ChapterSelectionPopup::Create(engine::GameObject& parent)
 
   // Under the enter button, so it shows while there is nothing to enter.
   engine::ui::RectTransform* hint = Look::Node(body->gameObject(), "Hint", {0.5f, 0}, {0, 130}, {700, 80});
-  Look::Text(hint->gameObject(), "Text", "Swipe to see every chapter", 40, {120, 110, 150, 255}, false);
+  Look::Text(hint->gameObject(), "Text", Term("HINT_SWIPE_CHAPTERS"), 40, {120, 110, 150, 255}, false);
   ButtonBase* enter =
-      Look::Button(body->gameObject(), "Enter", {0.5f, 0}, {0, 130}, {420, 150}, "ENTER", Look::GREEN);
+      Look::Button(body->gameObject(), "Enter", {0.5f, 0}, {0, 130}, {420, 150}, Term("ENTER"), Look::GREEN);
   enter->onClick.AddListener([popup] { popup->OnEnterClicked(); });
   popup->_btnEnter = enter;
   ButtonBase* close = Look::Button(body->gameObject(), "Close", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);

@@ -8,6 +8,7 @@
 #include "game/lobby/chapters/LevelRewardCell.h"
 #include "game/lobby/shell/TutorialState.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -55,11 +56,11 @@ void BuildCell(engine::GameObject& root) {
   const engine::Vec2 buttonAt{-140, 0};
   const engine::Vec2 buttonSize{230, 124};
   auto play = [cell] { cell->OnBtnBattleClicked(); };
-  cell->_btnOK = Look::Button(root, "Play", {1, 0.5f}, buttonAt, buttonSize, "PLAY", Look::GREEN);
+  cell->_btnOK = Look::Button(root, "Play", {1, 0.5f}, buttonAt, buttonSize, Term("PLAY"), Look::GREEN);
   cell->_btnOK->onClick.AddListener(play);
-  cell->_btnRetry = Look::Button(root, "Retry", {1, 0.5f}, buttonAt, buttonSize, "REPLAY", Look::ORANGE);
+  cell->_btnRetry = Look::Button(root, "Retry", {1, 0.5f}, buttonAt, buttonSize, Term("REPLAY"), Look::ORANGE);
   cell->_btnRetry->onClick.AddListener(play);
-  cell->_btnOKTut = Look::Button(root, "PlayTutorial", {1, 0.5f}, buttonAt, buttonSize, "PLAY", Look::GREEN);
+  cell->_btnOKTut = Look::Button(root, "PlayTutorial", {1, 0.5f}, buttonAt, buttonSize, Term("PLAY"), Look::GREEN);
   cell->_btnOKTut->onClick.AddListener(play);
   cell->_btnLock = Look::Button(root, "Locked", {1, 0.5f}, buttonAt, buttonSize, "", Look::GREY);
   engine::ui::RectTransform* lock = Look::Node(cell->_btnLock->gameObject(), "Icon", {0.5f, 0.5f}, {}, {90, 90});
@@ -87,7 +88,7 @@ void LevelCell::SetData(const GamePlay::ChapterLevel& info, const Data::UserChap
                         std::function<void()> onClicked) {
   data = info;
   saveData = savedData ? std::optional<Data::UserChapter>(*savedData) : std::nullopt;
-  if (engine::ui::Label* title = _txtLevel.Get()) title->text = fmt::format("Stage {0}-{1}", info.chapter, info.level);
+  if (engine::ui::Label* title = _txtLevel.Get()) title->text = TermFormat("STAGE_NAME", info.chapter, info.level);
   _onClickAction = std::move(onClicked);
   UpdateLockState();
   UpdateStars();

@@ -9,6 +9,7 @@
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/shell/ListLayout.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 namespace {
@@ -54,7 +55,7 @@ WorldCell* WorldCell::Create(engine::GameObject& parent, engine::Vec2 size) {
   lockImage->sprite = "lock";
   lockImage->preserveAspect = true;
   engine::ui::RectTransform* lockText = Look::Node(locker->gameObject(), "Text", {0.5f, 0.5f}, {0, -90}, {size.x - 100, 120});
-  cell->_txtLocker = Look::Text(lockText->gameObject(), "Text", "Win the chapter before to open it", 44,
+  cell->_txtLocker = Look::Text(lockText->gameObject(), "Text", Term("WORLD_LOCKED_HINT"), 44,
                                 engine::Color::White(), true);
   cell->_locker = &locker->gameObject();
   return cell;
@@ -69,7 +70,7 @@ void WorldCell::SetData(const Content::Chapter& chapter) { data = chapter; }
 void WorldCell::UpdateUI() {
   if (!data) return;
   if (engine::ui::Label* title = _txtChap.Get())
-    title->text = fmt::format("<size=50><color=green>CHAPTER {0}</color></size>\n{1}", data->basic.id,
+    title->text = fmt::format("<size=50><color=green>{0}</color></size>\n{1}", TermFormat("CHAPTER_NUMBER", data->basic.id),
                               data->basic.chapName);
   if (engine::ui::Image* banner = _imgBanner.Get())
     banner->sprite = data->GetBackgroundPath();  // the sprite map stands in for missing picture files

@@ -12,6 +12,7 @@
 #include "game/common/GameEvents.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -87,7 +88,7 @@ ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
 
   engine::GameObject& stats = Look::Node(body, "Stats", {0.5f, 1}, {0, -770}, {780, 130})->gameObject();
   Look::Panel(stats, Look::SKY, 40, 6, false)->raycastTarget = false;
-  Look::Text(Look::Node(stats, "AtkCaption", {0.25f, 0.5f}, {0, 30}, {300, 50})->gameObject(), "Text", "ATK", 36,
+  Look::Text(Look::Node(stats, "AtkCaption", {0.25f, 0.5f}, {0, 30}, {300, 50})->gameObject(), "Text", Term("ATK"), 36,
              {26, 179, 194, 255}, false);
   popup->_txtAtkBonus = Look::Text(Look::Node(stats, "AtkBonus", {0.25f, 0.5f}, {0, -22}, {300, 64})->gameObject(),
                                    "Text", "", 54, Look::INK, false);
@@ -150,7 +151,7 @@ void ItemDetailPopup::UpdateUpgradeInfo() {
   const Data::UserEquipmentItem& item = *_saveInfo;
   _maxLevel = table.getMaxLevel(item.rarity);
   if (engine::ui::Label* level = _txtItemLevel.Get())
-    level->text = item.level < _maxLevel ? fmt::format("lv.{0}/{1}", item.level, _maxLevel) : std::string("Max");
+    level->text = item.level < _maxLevel ? fmt::format("lv.{0}/{1}", item.level, _maxLevel) : Term("Max");
   const std::int32_t scrolls = table.GetUpgradeScrollCost(item.level + 1);
   const std::int32_t owned = dm->userBasicData.weaponScroll;
   if (engine::ui::Label* count = _txtScrollCount.Get()) {

@@ -11,6 +11,7 @@
 #include "game/lobby/heroes/ButtonHeroSkill.h"
 #include "game/lobby/heroes/HeroCell.h"
 #include "game/lobby/heroes/PanelHeroes.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -115,7 +116,7 @@ void PanelHeroes::UpdateCharStats() {
     Show(btnBuy, false);
     const bool top = cell->IsMaxLevel();
     if (top) {
-      SetText(txtNextLevel, "Max");
+      SetText(txtNextLevel, Term("Max"));
       for (const auto* next : {&_txtAtkDmgNext, &_txtAtkSpeedNext, &_txtCritRateNext, &_txtCritDmgNext})
         SetText(*next, "~");
     }

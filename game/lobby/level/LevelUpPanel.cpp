@@ -13,6 +13,7 @@
 #include "game/ui/controls/RowLayout.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/RewardCell.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -34,11 +35,11 @@ std::shared_ptr<const engine::SkeletonData> BadgeSkeleton() {
   return data;
 }
 
-engine::ui::Label* BowLine(engine::GameObject& parent, const char* name, float y, const char* caption,
+engine::ui::Label* BowLine(engine::GameObject& parent, const char* name, float y, const char* captionKey,
                            engine::Ref<engine::ui::Label>& before, engine::Ref<engine::ui::Label>& after) {
   engine::ui::RectTransform* row = Look::Node(parent, name, {0.5f, 1}, {0, y}, {600, 64});
   engine::ui::RectTransform* label = Look::Node(row->gameObject(), "Caption", {0, 0.5f}, {110, 0}, {220, 64});
-  engine::ui::Label* text = Look::Text(label->gameObject(), "Text", caption, 38, Look::INK, false);
+  engine::ui::Label* text = Look::Text(label->gameObject(), "Text", Term(captionKey), 38, Look::INK, false);
   text->horizontalAlign = engine::ui::HorizontalAlign::Left;
   engine::ui::RectTransform* from = Look::Node(row->gameObject(), "Before", {0.5f, 0.5f}, {40, 0}, {150, 64});
   before = Look::Text(from->gameObject(), "Text", "", 40, {120, 110, 150, 255}, false);
@@ -59,7 +60,7 @@ void BuildPanel(engine::GameObject& root) {
 
   engine::ui::RectTransform* body = Look::Node(root, "Body", {0.5f, 0.5f}, {0, -70}, {940, 1400});
   Look::Panel(body->gameObject(), Look::CREAM, 64, 9);
-  Look::Ribbon(body->gameObject(), {0, 20}, 800, "LEVEL UP!", Look::ORANGE);
+  Look::Ribbon(body->gameObject(), {0, 20}, 800, Term("LEVEL_UP"), Look::ORANGE);
 
   // The badge: a big star with the new level on it, moved by its animation.
   engine::ui::RectTransform* badgeRoot = Look::Node(body->gameObject(), "Badge", {0.5f, 1}, {0, -300}, {340, 340});
@@ -82,7 +83,7 @@ void BuildPanel(engine::GameObject& root) {
   engine::ui::RectTransform* levelText = Look::Node(star->gameObject(), "Level", {0.5f, 0.5f}, {0, -10}, {200, 140});
   panel->_txtLevel = Look::Text(levelText->gameObject(), "Text", "", 110, Color::White(), true);
   engine::ui::RectTransform* title = Look::Node(body->gameObject(), "TitleLevel", {0.5f, 1}, {0, -510}, {700, 70});
-  panel->_txtTitleLevel = Look::Text(title->gameObject(), "Text", "You reached a new level!", 44, Look::INK, false);
+  panel->_txtTitleLevel = Look::Text(title->gameObject(), "Text", Term("LEVEL_UP_REACHED"), 44, Look::INK, false);
 
   // The bow, before and after.
   engine::ui::RectTransform* bow = Look::Node(body->gameObject(), "Bow", {0.5f, 1}, {0, -690}, {820, 270});
@@ -93,9 +94,9 @@ void BuildPanel(engine::GameObject& root) {
   bowImage->preserveAspect = true;
   bowImage->raycastTarget = false;
   engine::ui::RectTransform* lines = Look::Node(bow->gameObject(), "Lines", {1, 0.5f}, {-320, 0}, {600, 270});
-  BowLine(lines->gameObject(), "Level", -50, "Bow Lv", panel->_txtBowCurlevel, panel->_txtBowNewlevel);
-  BowLine(lines->gameObject(), "Attack", -135, "Attack", panel->_txtBowCurAtk, panel->_txtBowNewAtk);
-  BowLine(lines->gameObject(), "Rate", -220, "Speed", panel->_txtBowCurAtkRate, panel->_txtBowNewAtkRate);
+  BowLine(lines->gameObject(), "Level", -50, "BOW_LEVEL", panel->_txtBowCurlevel, panel->_txtBowNewlevel);
+  BowLine(lines->gameObject(), "Attack", -135, "ATTACK", panel->_txtBowCurAtk, panel->_txtBowNewAtk);
+  BowLine(lines->gameObject(), "Rate", -220, "SPEED", panel->_txtBowCurAtkRate, panel->_txtBowNewAtkRate);
 
   // The rewards, one cell per kind; the shown ones are moved to the end in order.
   engine::ui::RectTransform* list = Look::Node(body->gameObject(), "Rewards", {0.5f, 1}, {0, -965}, {860, 220});
@@ -107,7 +108,7 @@ void BuildPanel(engine::GameObject& root) {
     panel->_rewardCells[i] = cell;
   }
 
-  ButtonBase* next = Look::Button(body->gameObject(), "Continue", {0.5f, 0}, {0, 130}, {460, 150}, "CONTINUE",
+  ButtonBase* next = Look::Button(body->gameObject(), "Continue", {0.5f, 0}, {0, 130}, {460, 150}, Term("CONTINUE"),
                                   Look::GREEN);
   next->onClick.AddListener([panel] { panel->Close(); });
   panel->_btnContinue = next;

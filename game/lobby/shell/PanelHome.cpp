@@ -15,6 +15,7 @@
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/UserLevelBar.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -123,12 +124,12 @@ void PanelHome::UpdateChapter() {
   const int topStage = VisibleLevelCount(basic.levelAmount, _lastestChapter);
   if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.chapName);
   if (engine::ui::Label* stage = _txtChapterStage.Get())
-    stage->text = fmt::format("Top Stage: {0}/{1} | {2} <sprite name=star>", topStage,
+    stage->text = TermFormat("TOP_STAGE", topStage,
                               basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
   if (engine::ui::Image* image = _imgChapter.Get()) image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
 
   if (engine::ui::Label* progress = _txtProgression.Get())
-    progress->text = fmt::format("{0} - Stage {1}/{2}", basic.chapName, topStage, basic.levelAmount);
+    progress->text = TermFormat("CHAPTER_PROGRESS", basic.chapName, topStage, basic.levelAmount);
   if (engine::ui::Slider* slider = _sliderProgress.Get()) {
     const float ratio = basic.levelAmount > 0 ? static_cast<float>(topStage) / static_cast<float>(basic.levelAmount) : 0;
     engine::Tweens::Kill(slider);

@@ -10,6 +10,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -46,7 +47,7 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
     WorldCell* cell = WorldCell::Create(page->gameObject(), PAGE - engine::Vec2{40, 40});
     cell->SetData(dm->chapters[i]);
     panel->worldCells.emplace_back(cell);
-    ButtonBase* play = Look::Button(*cell->_border, "Play", {0.5f, 0}, {0, 80}, {360, 130}, "PLAY",
+    ButtonBase* play = Look::Button(*cell->_border, "Play", {0.5f, 0}, {0, 80}, {360, 130}, Term("PLAY"),
                                     Look::GREEN);
     const int index = static_cast<int>(i);
     play->onClick.AddListener([panel, index] { panel->Click_Stage(index); });

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::Services {
 namespace Look = UI::Look;
@@ -113,7 +114,7 @@ void AdvertScreen::Update() {
 void AdvertScreen::ShowCountdown() {
   const float left = std::max(0.0f, remaining);
   if (engine::ui::Label* label = _txtCountdown.Get())
-    label->text = fmt::format("Reward in {0} s", static_cast<int>(std::ceil(left)));
+    label->text = UI::TermFormat("ADVERT_REWARD_IN", static_cast<int>(std::ceil(left)));
   if (engine::ui::Image* bar = _imgProgress.Get()) bar->fillAmount = duration > 0 ? 1 - left / duration : 1;
 }
 

@@ -31,6 +31,7 @@ void MobileServicesManager::SetAds(std::unique_ptr<IRewardedAds> ads) {
 void MobileServicesManager::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
   if (!Ads().IsInitialized()) Ads().Initialize();
+  GameServices().Initialize(false);  // may sign the player in silently
 }
 
 void MobileServicesManager::Start() { Ads().LoadRewardedAd(); }
@@ -44,6 +45,7 @@ void MobileServicesManager::OnDestroy() {
 }
 
 void MobileServicesManager::Subscribe() {
+  SubscribeLogin();
   if (completedListener_ != 0) return;
   engine::Ref<MobileServicesManager> self(this);
   completedListener_ = Ads().rewardedAdCompleted.AddListener([self](const AdInfo& info) {
@@ -55,6 +57,7 @@ void MobileServicesManager::Subscribe() {
 }
 
 void MobileServicesManager::Unsubscribe() {
+  UnsubscribeLogin();
   if (completedListener_ == 0 || !ads_) return;
   ads_->rewardedAdCompleted.RemoveListener(completedListener_);
   ads_->rewardedAdSkipped.RemoveListener(skippedListener_);

@@ -5,6 +5,7 @@
 
 #include "game/common/SingleInstance.h"
 #include "game/services/ads/RewardedAds.h"
+#include "game/services/signin/GameServices.h"
 
 namespace Tavrin::Services {
 
@@ -28,8 +29,21 @@ class MobileServicesManager : public engine::Component,
   IRewardedAds& Ads();
   void SetAds(std::unique_ptr<IRewardedAds> ads);
 
+  // --- Game-services sign-in (MobileServicesSignIn.cpp) ---
+  std::function<void()> _loginDoneAction;  // the pending sign-in's callbacks, empty when none
+  std::function<void()> _loginFailAction;
+
+  /// Signs in: runs `done` or `fail` with the outcome. An empty callback keeps the one given earlier.
+  void LoginService(std::function<void()> done, std::function<void()> fail);
+  /// Signs out, then runs `done` if given.
+  void LogoutService(std::function<void()> done);
+  /// The game services (the desktop's local account unless SetGameServices gave another).
+  IGameServices& GameServices();
+  void SetGameServices(std::unique_ptr<IGameServices> services);
+
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -39,8 +53,16 @@ class MobileServicesManager : public engine::Component,
   void OnRewardedAdSkipped(const AdInfo& info);
   void Subscribe();
   void Unsubscribe();
+  void SubscribeLogin();
+  void UnsubscribeLogin();
+  void OnUserLoginSucceeded();
+  void OnUserLoginFailed();
+  void ForgetLoginActions();
 
   std::unique_ptr<IRewardedAds> ads_;
+  std::unique_ptr<IGameServices> gameServices_;
+  int loginSucceededListener_ = 0;
+  int loginFailedListener_ = 0;
   int completedListener_ = 0;
   int skippedListener_ = 0;
 };

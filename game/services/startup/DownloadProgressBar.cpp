@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/services/startup/DownloadProgress.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::Services {
 namespace {
@@ -16,7 +17,7 @@ std::string Size(std::uint64_t bytes, bool inMegabytes) {
 
 std::string DownloadProgressBar::BytesText(std::uint64_t received, std::uint64_t total) {
   const bool megabytes = total >= 1024 * 1024;
-  return Size(received, megabytes) + " of " + Size(total, megabytes);
+  return UI::TermFormat("DOWNLOAD_PROGRESS", Size(received, megabytes), Size(total, megabytes));
 }
 
 void DownloadProgressBar::Update() {

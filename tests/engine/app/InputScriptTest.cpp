@@ -52,7 +52,9 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
                         {"5 10 inf press", "finite"},
                         {"5 10 1e999 press", "finite"},
                         {"5 tap", "expected"},
-                        {"5 tap Menu Play", "no spaces"}};
+                        {"5 tap Menu Play", "no spaces"},
+                        {"5 key escape", "unknown key \"escape\""},
+                        {"5 key", "expected \"frame key"}};
   for (const Case& c : cases) {
     LogCapture log;
     const InputScript script = InputScript::Parse(std::string("1 10 10 press\n# note\n") + c.line + "\n2 10 10 release\n", "tap.txt");
@@ -77,6 +79,17 @@ TEST(InputScript, AppliesEachFramesEventsInFileOrder) {
   script.Apply(4, input);
   EXPECT_TRUE(input.GetPointerUp());
   EXPECT_EQ(input.PointerPosition(), (Vec2{300, 1820}));
+}
+
+TEST(InputScript, TypesTextAndEditingKeys) {
+  InputScript script = InputScript::Parse("3 text Tiếng  Việt \n3 key backspace\n");
+  Input input;
+  script.Apply(3, input);
+  const auto& edits = input.text().edits();
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_EQ(edits[0].kind, TextEdit::Kind::Insert);
+  EXPECT_EQ(edits[0].text, "Tiếng  Việt ");  // the rest of the line as written, spaces kept
+  EXPECT_EQ(edits[1].kind, TextEdit::Kind::Backspace);
 }
 
 TEST(InputScript, AFileThatCannotBeReadOrNeverEndsIsReported) {

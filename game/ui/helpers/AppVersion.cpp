@@ -1,0 +1,7 @@
+#include "game/ui/helpers/AppVersion.h"
+
+namespace Tavrin::Helpers {
+
+std::string AppVersion() { return TAVRIN_VERSION; }
+
+}  // namespace Tavrin::Helpers
