@@ -47,7 +47,7 @@ void DebugPanel::OnUnlockChapterClicked() {
   const std::string levelText = _inputChapterLevel ? _inputChapterLevel->text() : std::string();
   if (chapterText.empty()) return Toast(UI::MessageType::ERROR, "Please input chapter");
   if (levelText.empty()) return Toast(UI::MessageType::ERROR, "Please input chapter level");
-  GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* data = GamePlay::DataManager::Current();
   if (!data) return;
   // Text that is not a number counts as 0.
   data->UnlockTo(ParseWholeNumber(chapterText).value_or(0), ParseWholeNumber(levelText).value_or(0));
@@ -61,7 +61,7 @@ void DebugPanel::ChangeCurrency(bool remove) {
   if (!parsed) return Toast(UI::MessageType::ERROR, "please input valid amount!");
   const int amount = !remove ? *parsed : *parsed == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
                                                                                       : -*parsed;
-  GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* data = GamePlay::DataManager::Current();
   const int currency = _dropdownCurrency ? _dropdownCurrency->value() : -1;
   if (currency < 0 || currency >= CURRENCY_COUNT) return Toast(UI::MessageType::ERROR, "Somethings went wrong!");
   if (!data) return;

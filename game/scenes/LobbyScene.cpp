@@ -8,7 +8,7 @@
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chests/OpenChestPanel.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
-#include "game/lobby/level/UserLevelBar.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/SettingsScreens.h"
 #include "game/lobby/shell/LobbyUIManager.h"

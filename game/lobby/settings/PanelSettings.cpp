@@ -9,7 +9,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "game/audio/AudioController.h"
-#include "game/battle/GameManager.h"
+#include "game/services/startup/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/settings/ServiceSettings.h"
@@ -24,7 +24,7 @@ using GamePlay::DataManager;
 namespace {
 
 Data::UserBasicData* Record() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   return data ? &data->userBasicData : nullptr;
 }
 

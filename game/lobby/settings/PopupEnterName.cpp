@@ -32,7 +32,7 @@ void PopupEnterName::Awake() {
 void PopupEnterName::Open() {
   PopupBase::Open();
   if (engine::ui::InputField* field = fieldName.Get()) {
-    if (const GamePlay::DataManager* data = GamePlay::DataManager::Instance())
+    if (const GamePlay::DataManager* data = GamePlay::DataManager::Current())
       field->SetTextWithoutNotify(data->userBasicData.name);
     field->ActivateInputField();
   }
@@ -47,7 +47,7 @@ void PopupEnterName::OnNameChanged() {
 void PopupEnterName::OnSubmit() {
   const engine::ui::InputField* field = fieldName.Get();
   if (!field || !IsValidName(field->text())) return;
-  if (GamePlay::DataManager* data = GamePlay::DataManager::Instance()) data->SetUserName(NameOf(field->text()), true);
+  if (GamePlay::DataManager* data = GamePlay::DataManager::Current()) data->SetUserName(NameOf(field->text()), true);
   Close();
 }
 

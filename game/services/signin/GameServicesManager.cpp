@@ -63,7 +63,7 @@ void GameServicesManager::OnSignInResult(SignInStatus status) {
     return;
   }
   const LocalUser* user = MobileServicesManager::Instance()->GameServices().User();
-  GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* data = GamePlay::DataManager::Current();
   if (user && data) data->userBasicData.name = user->userName;
   engine::Log::Info("Game services sign-in succeeded: {0}", user ? user->userName : "");
 }

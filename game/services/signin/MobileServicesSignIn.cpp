@@ -69,7 +69,7 @@ void MobileServicesManager::LogoutService(std::function<void()> done) {
 void MobileServicesManager::OnUserLoginSucceeded() {
   engine::Log::Info("User logged in successfully.");
   if (const LocalUser* user = GameServices().User())
-    if (GamePlay::DataManager* data = GamePlay::DataManager::Instance()) data->SetUserName(user->userName, false);
+    if (GamePlay::DataManager* data = GamePlay::DataManager::Current()) data->SetUserName(user->userName, false);
   std::function<void()> done = std::move(_loginDoneAction);
   ForgetLoginActions();
   if (done) done();

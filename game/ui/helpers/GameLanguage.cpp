@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/common/SceneNames.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI {
@@ -25,7 +26,7 @@ bool GameLanguage::Change(std::string_view code) {
   // Every screen builds its texts in the current language: build the shared popups and the lobby again.
   if (UIManager* ui = UIManager::Instance()) ui->ForgetPopups();
   engine::SceneManager& scenes = engine::Engine::Current().scenes();
-  if (scenes.GetActiveScene().name() == UIManager::LOBBY_SCENE) scenes.LoadScene(std::string(UIManager::LOBBY_SCENE));
+  if (scenes.GetActiveScene().name() == Tavrin::LOBBY_SCENE) scenes.LoadScene(std::string(Tavrin::LOBBY_SCENE));
   return true;
 }
 

@@ -56,7 +56,7 @@ Texts ScreensIn(const std::string& language, std::set<std::string>& names) {
   {
     engine::HeadlessApp app;
     Tavrin::RegisterScenesAndStart(app.engine());
-    auto data = [] { return Tavrin::GamePlay::DataManager::Instance(); };
+    auto data = [] { return Tavrin::GamePlay::DataManager::Current(); };
     EXPECT_TRUE(app.RunUntil([&] { return data() && data()->isLoadedData; }, 600));
     app.RunFrames(60);
     Collect("splash", texts);
