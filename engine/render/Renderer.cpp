@@ -44,6 +44,14 @@ struct SpriteFrame {
 
 }  // namespace
 
+ShapeStyle Tinted(ShapeStyle s, Color tint) {
+  s.fill = Multiply(s.fill, tint);
+  s.fillTo = Multiply(s.fillTo, tint);
+  s.outline = Multiply(s.outline, tint);
+  s.shadow = Multiply(s.shadow, tint);
+  return s;
+}
+
 // A fill colour, or a two-colour gradient across a box, both in output pixels.
 struct Renderer::Paint {
   Color a, b;
@@ -58,7 +66,7 @@ struct Renderer::Paint {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this) {
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this) {
   if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -87,7 +95,10 @@ void Renderer::BeginFrame(Color background, Color bars) {
   ApplyClip();
 }
 
-void Renderer::EndFrame() { text_.EndFrame(); }
+void Renderer::EndFrame() {
+  text_.EndFrame();
+  shapes_.EndFrame();
+}
 
 // ---------------------------------------------------------------- pictures
 
@@ -153,6 +164,22 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   else
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
   ++stats_.drawCalls;
+  if (record_)
+    record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, srcPtr == nullptr, src.x, src.y, src.w, src.h,
+                        -draw.rotation, center.x, center.y, flip, {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}});
+}
+
+void Renderer::CopyPixels(SDL_Texture* texture, int x, int y, int width, int height) {
+  const SDL_Rect dst{x, y, width, height};
+  SDL_RenderCopy(sdl_, texture, nullptr, &dst);
+  ++stats_.drawCalls;
+  if (record_) {
+    Color tint;
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(texture, &tint.a);
+    record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                        static_cast<float>(height), true, 0, 0, 0, 0, 0, 0, 0, 0, tint});
+  }
 }
 
 void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill) {
@@ -187,6 +214,28 @@ void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle&
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   geometry::RoundedRect(rect, radius, geometry::QuarterSegments(radius * viewport_.scale()), contour_);
   DrawShape(contour_, style);
+}
+
+void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const float scale = viewport_.scale();
+  const std::uint64_t key =
+      CacheKey(1).Add(rect.width * scale).Add(rect.height * scale).Add(radius * scale).Add(style, scale).value();
+  // Room for the soft edges and the shadow around the rectangle.
+  float x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
+  if (style.shadow.a > 0) {
+    const float soft = std::max(kFeather / scale, style.shadowSoftness);
+    x0 = std::min(x0, rect.x + style.shadowOffset.x - soft);
+    y0 = std::min(y0, rect.y + style.shadowOffset.y - soft);
+    x1 = std::max(x1, rect.xMax() + style.shadowOffset.x + soft);
+    y1 = std::max(y1, rect.yMax() + style.shadowOffset.y + soft);
+  }
+  const float margin = 2 / scale;
+  const Rect area{x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+  const bool outlined = style.outline.a > 0 && style.outlineWidth > 0;
+  const bool oneLayer = style.shadow.a == 0 && !outlined;
+  DrawCached(key, area, tint, oneLayer, [&](Renderer& r, Color t) { r.DrawRoundedRect(rect, radius, Tinted(style, t)); });
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
@@ -368,6 +417,16 @@ void Renderer::FlushGeometry(SDL_Texture* texture) {
   SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++stats_.drawCalls;
+  if (record_) {
+    float x0 = vertices_[0].position.x, y0 = vertices_[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : vertices_) {
+      x0 = std::min(x0, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      x1 = std::max(x1, v.position.x);
+      y1 = std::max(y1, v.position.y);
+    }
+    record_->push_back({nullptr, x0, y0, x1 - x0, y1 - y0});
+  }
   vertices_.clear();
   indices_.clear();
 }
@@ -450,6 +509,20 @@ SDL_Texture* Renderer::CreateTargetTexture(int width, int height) {
 void Renderer::BeginTextureTarget(SDL_Texture* target, const Rect& area) {
   int w = 0, h = 0;
   SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  EnterTextureTarget(target, area);
+  viewport_.MapArea(area, w, h);
+}
+
+void Renderer::BeginTextureTarget(SDL_Texture* target, int x, int y) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  const Vec2 bottomLeft = viewport_.OutputToCanvas({static_cast<float>(x), static_cast<float>(y + h)});
+  const float scale = viewport_.scale();
+  EnterTextureTarget(target, {bottomLeft.x, bottomLeft.y, static_cast<float>(w) / scale, static_cast<float>(h) / scale});
+  viewport_.MoveOrigin(x, y, w, h);
+}
+
+void Renderer::EnterTextureTarget(SDL_Texture* target, const Rect& area) {
   outputViewport_ = viewport_;
   savedClips_ = clips_;
   savedBaseClip_ = baseClip_;
@@ -457,7 +530,6 @@ void Renderer::BeginTextureTarget(SDL_Texture* target, const Rect& area) {
   baseClip_ = area;
   inTextureTarget_ = true;
   SDL_SetRenderTarget(sdl_, target);
-  viewport_.MapArea(area, w, h);
   SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
