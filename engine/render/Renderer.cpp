@@ -67,7 +67,10 @@ struct Renderer::Paint {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this) {
-  if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  if (!sdl_) return;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -103,30 +106,45 @@ void Renderer::EndFrame() {
 // ---------------------------------------------------------------- pictures
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
-  const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
-  SDL_Texture* texture = pictures_.Texture(sprite, pixels);
+  SpriteDraw d = draw;
+  SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
-  const Color mapTint = pictures_.MapTint(sprite);
-  if (mapTint == Color::White()) return DrawTexture(texture, draw);
-  SpriteDraw tinted = draw;
-  tinted.tint = Multiply(draw.tint, mapTint);
-  DrawTexture(texture, tinted);
+  d.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
+  DrawTexture(texture, d);
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
   if (fill.amount <= 0) return;
+  if (fill.amount >= 1) return DrawSprite(sprite, draw);
   const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
   SDL_Texture* texture = pictures_.Texture(sprite, pixels);
   if (!texture) return;
   SpriteDraw tinted = draw;
   tinted.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
-  if (fill.amount >= 1) return DrawTexture(texture, tinted);
   DrawTextureFilled(texture, tinted, fill);
+}
+
+SDL_Texture* Renderer::SpriteTexture(SpriteId sprite, SpriteDraw& d) {
+  const float pixels = std::max(std::abs(d.size.x), std::abs(d.size.y)) * viewport_.scale();
+  if (d.rotation != 0) return pictures_.Texture(sprite, pixels);
+  // A negative size mirrors about the pivot, as a mirrored transform does.
+  const bool flipX = d.flipX != (d.size.x < 0), flipY = d.flipY != (d.size.y < 0);
+  if (d.size.x < 0) d.pivot.x = 1 - d.pivot.x;
+  if (d.size.y < 0) d.pivot.y = 1 - d.pivot.y;
+  d.size = {std::abs(d.size.x), std::abs(d.size.y)};
+  d.flipX = d.flipY = false;
+  // The mirrored picture shows the mirrored part of the original.
+  if (flipX) d.source = {1 - d.source.u1, d.source.v0, 1 - d.source.u0, d.source.v1};
+  if (flipY) d.source = {d.source.u0, 1 - d.source.v1, d.source.u1, 1 - d.source.v0};
+  return pictures_.Texture(sprite, pixels, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   const float alpha = static_cast<float>(draw.tint.a) * Clamp01(draw.opacity);
   if (alpha < 0.5f) return;
+  // A software renderer turns a picture by making a turned copy of it on every draw;
+  // two textured triangles cost a fraction of that.
+  if (draw.rotation != 0 && software_) return DrawTextureFilled(texture, draw, Fill{});
   bool flipX = draw.flipX, flipY = draw.flipY;
   float w = draw.size.x * viewport_.scale(), h = draw.size.y * viewport_.scale();
   Vec2 pivot = draw.pivot;
@@ -169,6 +187,29 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
                         -draw.rotation, center.x, center.y, flip, {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}});
 }
 
+SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+  SDL_Texture* mirrored = CreateTargetTexture(w, h);
+  if (!mirrored) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, mirrored);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  // Texel for texel: no blending, no modulation.
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopyEx(sdl_, source, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(sdl_, previous);
+  ApplyClip();
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(source, &scaleMode);
+  SDL_SetTextureScaleMode(mirrored, scaleMode);
+  return mirrored;
+}
+
 void Renderer::CopyPixels(SDL_Texture* texture, int x, int y, int width, int height) {
   const SDL_Rect dst{x, y, width, height};
   SDL_RenderCopy(sdl_, texture, nullptr, &dst);
@@ -177,8 +218,10 @@ void Renderer::CopyPixels(SDL_Texture* texture, int x, int y, int width, int hei
     Color tint;
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
     record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                        static_cast<float>(height), true, 0, 0, 0, 0, 0, 0, 0, 0, tint});
+                        static_cast<float>(height), true, 0, 0, 0, 0, 0, 0, 0, 0, tint, blend != SDL_BLENDMODE_NONE});
   }
 }
 

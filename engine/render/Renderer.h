@@ -35,6 +35,7 @@ struct DrawRecord {
   float centerX = 0, centerY = 0;
   int flip = 0;                    // SDL_RendererFlip
   Color tint = Color::White();
+  bool blend = true;               // else the texture's pixels replace the output's
 };
 
 /// The style with every colour multiplied by `tint` (its alpha fades the shape).
@@ -144,11 +145,16 @@ class Renderer {
   void BeginTextureTarget(SDL_Texture* target, int x, int y);
   void EndTextureTarget();
   bool drawingIntoTexture() const { return inTextureTarget_; }
+  /// A copy of `source` mirrored by `flip` (SDL_RendererFlip bits), owned by the caller.
+  SDL_Texture* MirroredCopy(SDL_Texture* source, int flip);
   /// Copies the whole texture onto output pixels, unscaled, with its own modulation and blending.
   void CopyPixels(SDL_Texture* texture, int x, int y, int width, int height);
 
  private:
   struct Paint;
+  /// The picture for `draw`, mirrored as it asks when it is not turned (`draw`
+  /// then asks for no mirroring).
+  SDL_Texture* SpriteTexture(SpriteId sprite, SpriteDraw& draw);
   void DrawTexture(SDL_Texture* texture, const SpriteDraw& draw);
   void DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill);
   /// Shadow, fill and outline of a convex outline given in canvas pixels.
@@ -179,6 +185,7 @@ class Renderer {
   ShapeCache shapes_;
   std::vector<DrawRecord>* record_ = nullptr;
   bool inTextureTarget_ = false;
+  bool software_ = false;  // SDL's software renderer: pixels cost, turning pictures costs most
 };
 
 }  // namespace engine
