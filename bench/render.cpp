@@ -5,8 +5,6 @@
 // so the ratio shows what the engine adds whatever the machine's load. Targets: the lobby and
 // battle 1-1 at most 8 ms, 150 enemies at most 16.7 ms, each at most 1.3 times the plain loop.
 #include <SDL.h>
-#include "engine/render/OffscreenTarget.h"
-#include <string>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,33 +33,6 @@ class PlainReplay {
     renderer.RecordDraws(nullptr);
     for (DrawRecord& d : draws_)
       if (!d.texture) d.texture = StandIn(static_cast<int>(d.width + 1), static_cast<int>(d.height + 1));
-    if (getenv("DBG")) { static int n = 0; render_.offscreen()->SavePng("/tmp/i21/bench_" + std::to_string(n++) + ".png");
-      double geo = 0, tex = 0; int ng = 0; for (auto& d : draws_) { bool g = standIns_.count({int(d.width+1), int(d.height+1)}) && d.texture == standIns_[{int(d.width+1), int(d.height+1)}]; (g ? geo : tex) += d.width * d.height; ng += g; if (g && d.width*d.height > 100000) printf("big geo %f %f %f %f\n", d.x, d.y, d.width, d.height); }
-      printf("draws %zu geometry %d area geo %.0f tex %.0f\n", draws_.size(), ng, geo, tex);
-      double t[4] = {0,0,0,0}; int c[4] = {0,0,0,0}; double a[4] = {0,0,0,0};
-      SDL_Renderer* sdl = render_.renderer().sdl();
-      for (int rep = 0; rep < 5; ++rep) for (const DrawRecord& d : draws_) {
-        int tw, th; SDL_QueryTexture(d.texture, nullptr, nullptr, &tw, &th);
-        int k = (d.angle != 0 || d.flip != 0) ? 2 : ((std::abs(tw - d.width) > 0.5f || std::abs(th - d.height) > 0.5f) && d.wholePicture ? 1 : 0);
-        if (standIns_.count({int(d.width+1), int(d.height+1)}) && d.texture == standIns_[{int(d.width+1), int(d.height+1)}]) k = 3;
-        auto t0 = std::chrono::steady_clock::now();
-        SDL_SetTextureColorMod(d.texture, d.tint.r, d.tint.g, d.tint.b);
-        SDL_SetTextureAlphaMod(d.texture, d.tint.a);
-        SDL_SetTextureBlendMode(d.texture, d.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const SDL_Rect src{d.srcX, d.srcY, d.srcWidth, d.srcHeight};
-        const SDL_FRect dst{d.x, d.y, d.width, d.height};
-        const SDL_FPoint center{d.centerX, d.centerY};
-        if (d.angle != 0 || d.flip != 0) SDL_RenderCopyExF(sdl, d.texture, d.wholePicture ? nullptr : &src, &dst, d.angle, &center, static_cast<SDL_RendererFlip>(d.flip));
-        else SDL_RenderCopyF(sdl, d.texture, d.wholePicture ? nullptr : &src, &dst);
-        SDL_RenderFlush(sdl);
-        t[k] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000 / 5; c[k]++; a[k] += d.width*d.height;
-      }
-      std::vector<const DrawRecord*> big; for (auto& d : draws_) if (d.width * d.height > 150000) big.push_back(&d);
-      for (auto* d : big) { int tw, th; SDL_QueryTexture(d->texture, nullptr, nullptr, &tw, &th); printf("  big #%ld %.0f,%.0f %.0fx%.0f tex %dx%d blend %d tint %d,%d,%d,%d\n", d - draws_.data(), d->x, d->y, d->width, d->height, tw, th, d->blend, d->tint.r, d->tint.g, d->tint.b, d->tint.a); }
-      for (auto& d : draws_) if (d.angle != 0 || d.flip) printf("  turn %.2f flip %d size %.0fx%.0f\n", d.angle, d.flip, d.width, d.height);
-      const char* names[4] = {"unscaled", "scaled", "turned/flipped", "standin"};
-      for (int k = 0; k < 4; ++k) printf("  %s: %d draws, %.0f px, %.2f ms\n", names[k], c[k]/5, a[k]/5, t[k]);
-    }
   }
   ~PlainReplay() {
     for (auto& [size, texture] : standIns_) SDL_DestroyTexture(texture);
