@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,10 @@ class HookList {
  public:
   void Insert(Component* component);
   void Remove(Component* component);
+  /// Room for `count` components, so a list never grows while the game plays.
+  void Reserve(std::size_t count) {
+    if (items_.capacity() < count) items_.reserve(std::max(count, 2 * items_.capacity()));
+  }
   std::size_t size() const { return items_.size(); }
 
   /// Calls visit(component) for each listed component created before `limit`.

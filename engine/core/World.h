@@ -63,6 +63,7 @@ class World {
     component->worldSlot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
+    for (HookList* list : {&fixedUpdate_, &update_, &lateUpdate_, &start_}) list->Reserve(components_.size());
   }
   /// Puts the component on the lists of the hooks it should run now, and off the others.
   void Refresh(Component& component);
