@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kFeather = 1.0f;  // output pixels of edge fade: cheap anti-aliasing
+constexpr float kLargePicture = 300 * 300;  // output pixels from which a scaled picture is kept at its drawn size
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
@@ -110,7 +111,28 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
   SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
   d.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
-  DrawTexture(texture, d);
+  const float scale = viewport_.scale();
+  if (d.rotation != 0 || d.size.x * d.size.y * scale * scale < kLargePicture) return DrawTexture(texture, d);
+  // A large picture (a backdrop, a banner) is scaled once into a picture of its drawn size.
+  const std::uint64_t key = CacheKey(3)
+                                .Add(std::uint64_t{sprite.index})
+                                .Add(reinterpret_cast<std::uintptr_t>(texture))
+                                .Add(d.size.x * scale)
+                                .Add(d.size.y * scale)
+                                .Add(d.source.u0 * 1024)
+                                .Add(d.source.v0 * 1024)
+                                .Add(d.source.u1 * 1024)
+                                .Add(d.source.v1 * 1024)
+                                .value();
+  const Rect area{d.position.x - d.pivot.x * d.size.x, d.position.y - d.pivot.y * d.size.y, d.size.x, d.size.y};
+  Color tint = d.tint;
+  tint.a = Channel(static_cast<float>(tint.a) * Clamp01(d.opacity));
+  DrawCached(key, area, tint, true, [&](Renderer& r, Color t) {
+    SpriteDraw placed = d;
+    placed.tint = t;
+    placed.opacity = 1;
+    r.DrawTexture(texture, placed);
+  });
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
@@ -210,9 +232,9 @@ SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
   return mirrored;
 }
 
-void Renderer::CopyPixels(SDL_Texture* texture, int x, int y, int width, int height) {
-  const SDL_Rect dst{x, y, width, height};
-  SDL_RenderCopy(sdl_, texture, nullptr, &dst);
+void Renderer::CopyPixels(SDL_Texture* texture, const SDL_Rect& part, int x, int y) {
+  const SDL_Rect dst{x, y, part.w, part.h};
+  SDL_RenderCopy(sdl_, texture, &part, &dst);
   ++stats_.drawCalls;
   if (record_) {
     Color tint;
@@ -220,8 +242,9 @@ void Renderer::CopyPixels(SDL_Texture* texture, int x, int y, int width, int hei
     SDL_GetTextureAlphaMod(texture, &tint.a);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                        static_cast<float>(height), true, 0, 0, 0, 0, 0, 0, 0, 0, tint, blend != SDL_BLENDMODE_NONE});
+    record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(part.w),
+                        static_cast<float>(part.h), false, part.x, part.y, part.w, part.h, 0, 0, 0, 0, tint,
+                        blend != SDL_BLENDMODE_NONE});
   }
 }
 
@@ -401,10 +424,17 @@ void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color
   const float half = kFeather * 0.5f / scale;  // in canvas pixels
   const int segments = std::max(2, static_cast<int>(std::ceil(4 * geometry::QuarterSegments(outerRadius * scale) * amount)));
   // Canvas y is up, so counter-clockwise is a positive sweep.
-  const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+  const float direction = clockwise ? -1.0f : 1.0f;
+  float start = startDegrees, sweep = 360.0f * amount * direction;
+  const bool partial = amount < 1;
+  if (partial) {  // the ends fade over a pixel centred on them, like every other edge
+    const float inset = std::min(half / outerRadius * kRad2Deg, std::abs(sweep) * 0.25f);
+    start += inset * direction;
+    sweep -= 2 * inset * direction;
+  }
   auto arc = [&](float radius, std::vector<Vec2>& out) {
     out.clear();
-    geometry::Arc(center, std::max(radius, 0.0f), startDegrees, sweep, segments, out);
+    geometry::Arc(center, std::max(radius, 0.0f), start, sweep, segments, out);
     for (Vec2& p : out) p = ToOutput(p);
   };
   vertices_.clear();
@@ -419,7 +449,35 @@ void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color
     arc(innerRadius - half, ringA_);
     AddStrip(ringC_, paint, 1, ringA_, paint, 0, false);
   }
+  if (partial) {
+    AddRingEnd(center, outerRadius, innerRadius, start, -direction, color);
+    AddRingEnd(center, outerRadius, innerRadius, start + sweep, direction, color);
+  }
   FlushGeometry();
+}
+
+// The soft edge across one end of a partial ring: from the end line, a pixel on
+// along the ring's way (`away` +1 counter-clockwise, -1 clockwise) to clear.
+void Renderer::AddRingEnd(Vec2 center, float outerRadius, float innerRadius, float degrees, float away, Color color) {
+  const float half = kFeather * 0.5f / viewport_.scale();
+  const Vec2 radial{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)};
+  const Vec2 along = Vec2{-radial.y, radial.x} * (away * 2 * half);
+  struct Point {
+    float radius, alpha;
+  };
+  const Point ring[] = {{outerRadius + half, 0}, {outerRadius - half, 1}, {innerRadius > 0 ? innerRadius + half : 0, 1},
+                        {innerRadius - half, 0}};
+  const int count = innerRadius > 0 ? 4 : 3;
+  const int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < count; ++i) {
+    const Vec2 p = center + radial * std::max(ring[i].radius, 0.0f);
+    vertices_.push_back({ToPoint(ToOutput(p)), {color.r, color.g, color.b, Channel(color.a * ring[i].alpha)}, {0, 0}});
+    vertices_.push_back({ToPoint(ToOutput(p + along)), {color.r, color.g, color.b, 0}, {0, 0}});
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    const int p0 = base + 2 * i, q0 = p0 + 1, p1 = p0 + 2, q1 = p0 + 3;
+    indices_.insert(indices_.end(), {p0, q0, p1, p1, q0, q1});
+  }
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors) {

@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -147,8 +148,9 @@ class Renderer {
   bool drawingIntoTexture() const { return inTextureTarget_; }
   /// A copy of `source` mirrored by `flip` (SDL_RendererFlip bits), owned by the caller.
   SDL_Texture* MirroredCopy(SDL_Texture* source, int flip);
-  /// Copies the whole texture onto output pixels, unscaled, with its own modulation and blending.
-  void CopyPixels(SDL_Texture* texture, int x, int y, int width, int height);
+  /// Copies part of the texture (texels) onto output pixels from (x, y), unscaled,
+  /// with the texture's own modulation and blending.
+  void CopyPixels(SDL_Texture* texture, const SDL_Rect& part, int x, int y);
 
  private:
   struct Paint;
@@ -163,6 +165,7 @@ class Renderer {
   void AddInsideStroke(std::span<const Vec2> outputContour, float width, Color color);
   void AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, std::span<const Vec2> b, const Paint& pb,
                 float alphaB, bool closed);
+  void AddRingEnd(Vec2 center, float outerRadius, float innerRadius, float degrees, float away, Color color);
   void FlushGeometry(SDL_Texture* texture = nullptr);
   void EnterTextureTarget(SDL_Texture* target, const Rect& area);
   void ApplyClip();

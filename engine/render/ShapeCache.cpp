@@ -123,13 +123,6 @@ void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Col
       bottom = std::max(bottom, row);
     }
   if (right < 0) return;  // nothing to see
-  bool opaque = true;
-  for (int row = top; row <= bottom && opaque; ++row)
-    for (int col = left; col <= right; ++col)
-      if ((pixels_[static_cast<std::size_t>(row * width + col)] >> 24) != 255) {
-        opaque = false;
-        break;
-      }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&pixels_[static_cast<std::size_t>(top * width + left)],
                                                             right - left + 1, bottom - top + 1, 32, width * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
@@ -144,15 +137,60 @@ void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Col
   picture.y = top;
   picture.width = right - left + 1;
   picture.height = bottom - top + 1;
-  picture.opaque = opaque;
+  FindOpaqueCore(picture, width);
+}
+
+// Copying without blending is far cheaper: large pictures (a panel, the field) keep
+// the opaque rectangle around their middle, copied so, and blend only the rim.
+void ShapeCache::FindOpaqueCore(Picture& p, int stride) {
+  auto opaque = [&](int col, int row) { return (pixels_[static_cast<std::size_t>(row * stride + col)] >> 24) == 255; };
+  const int midRow = p.y + p.height / 2, midCol = p.x + p.width / 2;
+  if (!opaque(midCol, midRow)) return;
+  int left = midCol, right = midCol;
+  while (left > p.x && opaque(left - 1, midRow)) --left;
+  while (right + 1 < p.x + p.width && opaque(right + 1, midRow)) ++right;
+  auto rowOpaque = [&](int row) {
+    for (int col = left; col <= right; ++col)
+      if (!opaque(col, row)) return false;
+    return true;
+  };
+  int top = midRow, bottom = midRow;
+  while (top > p.y && rowOpaque(top - 1)) --top;
+  while (bottom + 1 < p.y + p.height && rowOpaque(bottom + 1)) ++bottom;
+  const int w = right - left + 1, h = bottom - top + 1;
+  p.opaque = w == p.width && h == p.height;
+  if (p.opaque || (w * h >= 64 * 64 && 4 * w * h >= p.width * p.height)) {
+    p.coreX = left - p.x;
+    p.coreY = top - p.y;
+    p.coreWidth = w;
+    p.coreHeight = h;
+  }
 }
 
 void ShapeCache::Copy(const Picture& picture, int x, int y, Color tint) {
-  SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(picture.texture, tint.a);
-  // An opaque picture at full strength replaces what is under it: the cheapest copy there is.
-  SDL_SetTextureBlendMode(picture.texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  renderer_.CopyPixels(picture.texture, x + picture.x, y + picture.y, picture.width, picture.height);
+  SDL_Texture* texture = picture.texture;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  x += picture.x;
+  y += picture.y;
+  if (tint.a < 255 || picture.coreWidth == 0) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    renderer_.CopyPixels(texture, {0, 0, picture.width, picture.height}, x, y);
+    return;
+  }
+  // The opaque middle replaces what is under it; the rim around it blends.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  const int cx = picture.coreX, cy = picture.coreY, cw = picture.coreWidth, ch = picture.coreHeight;
+  renderer_.CopyPixels(texture, {cx, cy, cw, ch}, x + cx, y + cy);
+  if (picture.opaque) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const int below = cy + ch, rightOf = cx + cw;
+  const SDL_Rect rim[] = {{0, 0, picture.width, cy},
+                          {0, below, picture.width, picture.height - below},
+                          {0, cy, cx, ch},
+                          {rightOf, cy, picture.width - rightOf, ch}};
+  for (const SDL_Rect& part : rim)
+    if (part.w > 0 && part.h > 0) renderer_.CopyPixels(texture, part, x + part.x, y + part.y);
 }
 
 void ShapeCache::EndFrame() {

@@ -67,6 +67,7 @@ class ShapeCache {
   struct Picture {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, width = 0, height = 0;  // the drawn part within the key's area, output pixels
+    int coreX = 0, coreY = 0, coreWidth = 0, coreHeight = 0;  // an opaque middle within it, if large
     bool opaque = false;
     bool made = false;    // tried; an empty picture keeps texture null
     bool failed = false;  // could not be made: the shape is drawn afresh
@@ -75,6 +76,7 @@ class ShapeCache {
 
   void Make(Picture& picture, int x, int y, int width, int height, Color paintTint, const Painter& painter);
   void Copy(const Picture& picture, int x, int y, Color tint);
+  void FindOpaqueCore(Picture& picture, int stride);
 
   Renderer& renderer_;
   std::unordered_map<std::uint64_t, Picture> pictures_;
