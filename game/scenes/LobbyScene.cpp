@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/TablesRepository.h"
+#include "game/lobby/daily/DailyGiftPanel.h"
+#include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
@@ -9,6 +12,7 @@
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/lobby/wheel/FortuneWheelManager.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
 
@@ -70,6 +74,12 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
+  home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
+  home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
+  // Last: the calendar opens itself over everything else in the lobby.
+  lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
+  home->_panelDailyReward = lobby->panelDailyReward;
   canvas->SetActive(true);
 }
 
