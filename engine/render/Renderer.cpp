@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float kFeather = 1.0f;  // output pixels of edge fade: cheap anti-aliasing
-constexpr float kLargePicture = 300 * 300;  // output pixels from which a scaled picture is kept at its drawn size
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
@@ -111,28 +110,7 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
   SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
   d.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
-  const float scale = viewport_.scale();
-  if (d.rotation != 0 || d.size.x * d.size.y * scale * scale < kLargePicture) return DrawTexture(texture, d);
-  // A large picture (a backdrop, a banner) is scaled once into a picture of its drawn size.
-  const std::uint64_t key = CacheKey(3)
-                                .Add(std::uint64_t{sprite.index})
-                                .Add(reinterpret_cast<std::uintptr_t>(texture))
-                                .Add(d.size.x * scale)
-                                .Add(d.size.y * scale)
-                                .Add(d.source.u0 * 1024)
-                                .Add(d.source.v0 * 1024)
-                                .Add(d.source.u1 * 1024)
-                                .Add(d.source.v1 * 1024)
-                                .value();
-  const Rect area{d.position.x - d.pivot.x * d.size.x, d.position.y - d.pivot.y * d.size.y, d.size.x, d.size.y};
-  Color tint = d.tint;
-  tint.a = Channel(static_cast<float>(tint.a) * Clamp01(d.opacity));
-  DrawCached(key, area, tint, true, [&](Renderer& r, Color t) {
-    SpriteDraw placed = d;
-    placed.tint = t;
-    placed.opacity = 1;
-    r.DrawTexture(texture, placed);
-  });
+  DrawTexture(texture, d);
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {

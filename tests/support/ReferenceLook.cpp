@@ -29,9 +29,10 @@ void Save(const engine::OffscreenTarget& target, const char* which) {
   const char* folder = std::getenv("TAVRIN_SHOTS_DIR");
   if (!folder) return;
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  static int picture = 0;  // a test may compare several screens
   std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "look";
   std::replace(name.begin(), name.end(), '/', '_');
-  target.SavePng(std::string(folder) + "/" + name + "." + which + ".png");
+  target.SavePng(std::string(folder) + "/" + name + "." + std::to_string(picture++ / 2) + "." + which + ".png");
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ testing::AssertionResult LooksAsDrawnAfresh(engine::HeadlessApp& app, int tolera
       firstY = static_cast<int>(i) / target.width();
     }
   }
-  if (over > static_cast<int>(cached.size() / 10'000))
+  if (over > static_cast<int>(cached.size() / 2'000) || worst > 48)
     return testing::AssertionFailure() << over << " pixels differ by more than " << tolerance << " (the worst by "
                                        << worst << "), the first at " << firstX << ", " << firstY;
   return testing::AssertionSuccess() << over << " pixels differ by more than " << tolerance << ", the worst by " << worst;
