@@ -73,15 +73,16 @@ bool ShapeCache::Draw(std::uint64_t key, const Rect& area, Color tint, bool oneL
                                    .value();
   auto [it, inserted] = pictures_.try_emplace(placed);
   Picture& picture = it->second;
-  picture.lastUsedFrame = frame_;
-  if (inserted) {
-    picture.firstFrame = frame_;
+  // Made only for a shape drawn the frame before too: one that loops through a few
+  // sizes (a pulsing button) would otherwise make pictures all the time.
+  const bool drawnLastFrame = !inserted && picture.lastUsedFrame + 1 == frame_;
+  if (!picture.made && !drawnLastFrame) {
+    picture.lastUsedFrame = frame_;
     return false;
   }
-  if (!picture.made) {
-    if (picture.firstFrame == frame_) return false;
+  picture.lastUsedFrame = frame_;
+  if (!picture.made)
     Make(picture, x0, y0, x1 - x0, y1 - y0, {255, 255, 255, alphaInPicture ? tint.a : std::uint8_t{255}}, painter);
-  }
   if (picture.failed) return false;
   if (alphaInPicture) tint.a = 255;
   if (picture.texture) Copy(picture, x0, y0, tint);

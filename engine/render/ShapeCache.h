@@ -30,9 +30,10 @@ class CacheKey {
 
 /// Engine-drawn shapes that hardly ever change (panels, the battlefield), kept
 /// as textures: tessellating and rasterising them costs far more than copying
-/// a picture. A picture is made the second frame its key is drawn, so a shape
-/// that changes every frame (a popup scaling in or a panel fading) never makes
-/// one; it is freed after kEvictFrames frames without a draw. Pictures are stored with straight
+/// a picture. A picture is made when its key is drawn in two frames in a row, so
+/// a shape that changes every frame (a popup scaling in, a panel fading, a
+/// button pulsing) never makes one; it is freed after kEvictFrames frames
+/// without a draw. Pictures are stored with straight
 /// (not premultiplied) colour, so copying one blends exactly as drawing the
 /// shape would, and a tint's colour multiplies it exactly as it would the shape.
 class ShapeCache {
@@ -71,7 +72,7 @@ class ShapeCache {
     bool opaque = false;
     bool made = false;    // tried; an empty picture keeps texture null
     bool failed = false;  // could not be made: the shape is drawn afresh
-    std::uint64_t firstFrame = 0, lastUsedFrame = 0;
+    std::uint64_t lastUsedFrame = 0;
   };
 
   void Make(Picture& picture, int x, int y, int width, int height, Color paintTint, const Painter& painter);
