@@ -1,21 +1,11 @@
 // One frame of a busy battle (update, routines, tweens and one physics step): the squad of four,
 // the bow, 60 player shots in flight and 150, 500 or 2,000 enemies on the field.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-
+#include "bench/BuildResources.h"
 #include "tests/game/battle/BusyBattle.h"
 
 namespace {
-
-// The battle reads its tables and layout from the build's Resources, beside the bench folder.
-[[maybe_unused]] const bool resourcesFound = [] {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) setenv("TAVRIN_RESOURCES", (exe.parent_path().parent_path() / "Resources").c_str(), 0);
-  return true;
-}();
 
 void BM_BattleFrame(benchmark::State& state) {
   battletest::BusyBattle battle(static_cast<int>(state.range(0)), 60);

@@ -14,6 +14,10 @@ namespace {
 constexpr int kMaxLoopsPerAdvance = 1000;
 // Queued clips that each end at once could chain without end inside one frame.
 constexpr int kMaxSwitchesPerAdvance = 64;
+// Entries made with the data, before play: a clip and the one that replaces it (a clip changed
+// from a callback is retired only after the advance). Lists have room for two a track.
+constexpr std::size_t kEntriesMadeAhead = 2;
+constexpr std::size_t kEntryRoom = 2 * SkeletonAnimation::kTrackCount;
 }  // namespace
 
 SkeletonAnimation::~SkeletonAnimation() = default;
@@ -23,6 +27,15 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
   data_ = std::move(data);
   skin_ = data_ && !data_->skins().empty() ? data_->skins().front().name : std::string();
   pictureDirty_ = true;
+  if (entries_.capacity() < kEntryRoom) {
+    entries_.reserve(kEntryRoom);
+    free_.reserve(kEntryRoom);
+    retired_.reserve(kEntryRoom);
+  }
+  while (entries_.size() < kEntriesMadeAhead) {
+    entries_.push_back(std::make_unique<TrackEntry>());
+    free_.push_back(entries_.back().get());
+  }
 }
 
 bool SkeletonAnimation::ValidTrack(int track) const {

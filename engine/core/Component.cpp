@@ -17,6 +17,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  owner_->world_.Refresh(*this);
   if (!owner_->activeInHierarchy()) return;
   if (value && !enableNotified_) {
     enableNotified_ = true;
@@ -28,6 +29,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::NotifyActive(bool active) {
+  owner_->world_.Refresh(*this);
   if (active) {
     if (!awoken_) {
       awoken_ = true;

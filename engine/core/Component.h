@@ -10,6 +10,9 @@ class GameObject;
 class Transform;
 class Collider2D;
 
+/// The per-frame hooks as bits: the ones a type overrides, the lists a component is on.
+inline constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8;
+
 /// Behaviour attached to a game object. The engine calls the hooks:
 /// Awake once when the object is first active, OnEnable/OnDisable as it is
 /// shown and hidden, Start before the first Update, Update and LateUpdate once
@@ -53,9 +56,13 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class HookList;
   friend class RoutineScheduler;
 
   GameObject* owner_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order: the order the hooks run in
+  std::uint8_t hooks_ = 0;   // the per-frame hooks its type may override (World::Hook bits)
+  std::uint8_t listed_ = 0;  // the world's lists it is on (World::Hook bits)
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

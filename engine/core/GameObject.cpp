@@ -13,9 +13,10 @@ GameObject::GameObject(World& world, Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component* c = component.get();
   c->owner_ = this;
+  c->hooks_ = hooks;
   components_.push_back(std::move(component));
   world_.Register(c);
   if (activeInHierarchy_) c->NotifyActive(true);

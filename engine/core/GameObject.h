@@ -50,7 +50,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), FrameHooks<T>());
     return raw;
   }
 
@@ -88,7 +88,18 @@ class GameObject : public Object {
   friend class SceneManager;
 
   GameObject(World& world, Scene& scene, std::string objectName);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+  /// The per-frame hooks T overrides: a hook that is Component's own, or that
+  /// cannot be seen from here (a private override), counts as overridden.
+  template <class T>
+  static constexpr std::uint8_t FrameHooks() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }) hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }) hooks |= kLateUpdateHook;
+    return hooks;
+  }
   void PropagateActive(bool nowActive);
   void SetSceneRecursive(Scene& scene);
 

@@ -36,7 +36,26 @@ GameObject* World::CreateObjectIn(Scene& scene, std::string name) {
 
 void World::MarkPendingDestroy(GameObject& object) {
   object.pendingDestroy_ = true;
+  for (auto& c : object.components_) Refresh(*c);
   for (GameObject* child : object.children_) MarkPendingDestroy(*child);
+}
+
+void World::Refresh(Component& c) {
+  const bool active = c.IsActiveAndEnabled();
+  std::uint8_t wanted = active ? c.hooks_ : 0;
+  if (active && !c.started_) wanted |= kStartHook;
+  const std::uint8_t changed = wanted ^ c.listed_;
+  if (changed == 0) return;
+  c.listed_ = wanted;
+  const std::pair<std::uint8_t, HookList*> lists[] = {
+      {kFixedUpdateHook, &fixedUpdate_}, {kUpdateHook, &update_}, {kLateUpdateHook, &lateUpdate_}, {kStartHook, &start_}};
+  for (auto [hook, list] : lists) {
+    if (!(changed & hook)) continue;
+    if (wanted & hook)
+      list->Insert(&c);
+    else
+      list->Remove(&c);
+  }
 }
 
 void World::RequestDestroy(GameObject* object) {
@@ -48,6 +67,7 @@ void World::RequestDestroy(GameObject* object) {
 void World::RequestDestroy(Component* component) {
   if (component->pendingDestroy_) return;
   component->pendingDestroy_ = true;
+  Refresh(*component);
   componentDestroyQueue_.emplace_back(component);
 }
 
@@ -87,6 +107,7 @@ void World::DestroyImmediate(GameObject* object) {
       routines_.StopAll(*c);
       if (c->awoken_ && !c->pendingDestroy_) {
         c->pendingDestroy_ = true;
+        Refresh(*c);
         c->OnDestroy();
       }
     }
@@ -115,6 +136,8 @@ void World::FreeObject(GameObject* object) {
 }
 
 void World::Unregister(Component* component) {
+  component->pendingDestroy_ = true;
+  Refresh(*component);
   const std::size_t slot = component->worldSlot_;
   if (slot < components_.size() && components_[slot] == component) {
     components_[slot] = nullptr;
@@ -134,26 +157,28 @@ void World::CompactComponents() {
 }
 
 void World::RunFixedUpdate() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+  fixedUpdate_.Run(nextOrder_, [](Component& c) {
+    if (c.started_) c.FixedUpdate();
+  });
 }
 
 void World::RunStartAndUpdate() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && !c->started_ && c->IsActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+  // Components created while these hooks run start and update from the next frame.
+  const std::uint64_t limit = nextOrder_;
+  start_.Run(limit, [this](Component& c) {
+    c.started_ = true;
+    Refresh(c);
+    c.Start();
+  });
+  update_.Run(limit, [](Component& c) {
+    if (c.started_) c.Update();
+  });
 }
 
 void World::RunLateUpdate() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+  lateUpdate_.Run(nextOrder_, [](Component& c) {
+    if (c.started_) c.LateUpdate();
+  });
 }
 
 void World::RunApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 
 namespace engine {
 
@@ -54,15 +55,22 @@ class World {
   }
 
   std::size_t ObjectCount() const { return objects_.size(); }
+  /// How many components each frame's Update visits: the active ones that override it.
+  std::size_t UpdateListSize() const { return update_.size(); }
   RoutineScheduler& routines() { return routines_; }
 
  private:
   friend class GameObject;
+  friend class Component;
   void Register(Component* component) {
     component->worldSlot_ = components_.size();
+    component->order_ = nextOrder_++;
     components_.push_back(component);
+    for (HookList* list : {&fixedUpdate_, &update_, &lateUpdate_, &start_}) list->Reserve(components_.size());
   }
-  static void MarkPendingDestroy(GameObject& object);
+  /// Puts the component on the lists of the hooks it should run now, and off the others.
+  void Refresh(Component& component);
+  void MarkPendingDestroy(GameObject& object);
   void Unregister(Component* component);
   void FreeObject(GameObject* object);
   void CompactComponents();
@@ -70,7 +78,9 @@ class World {
   RoutineScheduler& routines_;
   std::function<Scene&()> activeScene_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // update order: order of creation
+  std::vector<Component*> components_;  // every component, in order of creation
+  HookList fixedUpdate_, update_, lateUpdate_, start_;  // the active ones, for each hook
+  std::uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   bool hasHoles_ = false;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/pool/PoolManager.h"
 
 namespace engine {
 
-Pool::Pool(PoolManager& manager, std::string poolName) : manager_(manager), name_(std::move(poolName)) {}
+Pool::Pool(PoolManager& manager, std::string poolName)
+    : manager_(manager), name_(std::move(poolName)), now_(Engine::Current().time().unscaledTime) {}
 
 Pool::~Pool() { manager_.Unregister(this); }
 
@@ -36,7 +38,7 @@ void Pool::Register(const Prefab& prefab, int preload, int cap) {
 
 std::uint32_t Pool::AddTemplate(const Prefab& prefab, int preload, int cap) {
   const auto index = static_cast<std::uint32_t>(templates_.size());
-  templates_.push_back(Template{prefab, cap, 0, NONE, NONE, {}, NOT_ARMED});
+  templates_.push_back(Template{prefab, cap, std::max(preload, CULL_ABOVE), 0, NONE, NONE, {}});
   for (int i = 0; i < preload; ++i) {
     const std::uint32_t slot = MakeInstance(index);
     templates_[index].idle.push_back(slot);
@@ -130,7 +132,7 @@ std::uint32_t Pool::MakeInstance(std::uint32_t templateIndex) {
     slot = static_cast<std::uint32_t>(instances_.size());
     instances_.emplace_back();
   }
-  instances_[slot] = Instance{object, templateIndex, NONE, NONE, false};
+  instances_[slot] = Instance{object, templateIndex, NONE, NONE, false, now_};
   slotOf_[object->Id()] = slot;
 
   Template& t = templates_[templateIndex];
@@ -164,6 +166,7 @@ void Pool::DespawnSlot(std::uint32_t slot) {
   const std::uint32_t templateIndex = instance.templateIndex;
   GameObject* object = instance.object.Get();
   instance.spawned = false;
+  instance.idleSince = now_;
   Unlink(slot);
   // OnDisable may spawn or despawn; marked first, so it can neither take nor despawn this one again.
   object->SetActive(false);
@@ -189,25 +192,20 @@ void Pool::DespawnAll() {
 }
 
 void Pool::Cull(double realTime) {
+  now_ = realTime;
   const bool sweep = realTime >= nextSweepAt_;
-  if (sweep) nextSweepAt_ = realTime + CULL_DELAY;
+  if (sweep) nextSweepAt_ = realTime + SWEEP_EVERY;
   for (Template& t : templates_) {
     if (sweep) ForgetGone(t);  // instances destroyed elsewhere stop holding room under the cap
-    if (t.idle.size() <= static_cast<std::size_t>(CULL_ABOVE)) {
-      t.cullDueAt = NOT_ARMED;
-    } else if (t.cullDueAt == NOT_ARMED) {
-      t.cullDueAt = realTime + CULL_DELAY;
-    } else if (realTime >= t.cullDueAt) {
-      t.cullDueAt = NOT_ARMED;
-      // The least recently used go first; they sit at the front.
-      const std::size_t excess = t.idle.size() - CULL_ABOVE;
-      for (std::size_t i = 0; i < excess; ++i) {
-        const std::uint32_t slot = t.idle[i];
-        if (!IsGone(slot)) Destroy(instances_[slot].object.Get());
-        Forget(slot);
-      }
-      t.idle.erase(t.idle.begin(), t.idle.begin() + static_cast<std::ptrdiff_t>(excess));
+    // The least recently used sit at the front; cull those that have waited long enough.
+    std::size_t culled = 0;
+    while (t.idle.size() - culled > static_cast<std::size_t>(t.keep) &&
+           realTime - instances_[t.idle[culled]].idleSince >= CULL_IDLE) {
+      const std::uint32_t slot = t.idle[culled++];
+      if (!IsGone(slot)) Destroy(instances_[slot].object.Get());
+      Forget(slot);
     }
+    if (culled > 0) t.idle.erase(t.idle.begin(), t.idle.begin() + static_cast<std::ptrdiff_t>(culled));
   }
 }
 

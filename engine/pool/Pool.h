@@ -21,15 +21,16 @@ class PoolManager;
 ///
 /// Policy for every template: a cap (> 0) limits its instances, spawned and
 /// despawned together; a spawn at the cap despawns and reuses the oldest live
-/// instance. Despawned instances above CULL_ABOVE are destroyed once they have
-/// stayed above it for CULL_DELAY real seconds. Instances destroyed by others
-/// (Destroy, a scene unload) are skipped when met and forgotten within a
-/// second. Once warm (instances made,
-/// lists grown) a spawn and a despawn allocate nothing.
+/// instance. Despawned instances beyond CULL_ABOVE and beyond the template's
+/// preload are destroyed once they have stayed despawned for CULL_IDLE real
+/// seconds, so bursts that come back every few seconds keep what they need.
+/// Instances destroyed by others (Destroy, a scene unload) are skipped when met
+/// and forgotten within a second. Once warm (instances made, lists grown) a
+/// spawn and a despawn allocate nothing.
 class Pool final : public Component {
  public:
   static constexpr int CULL_ABOVE = 10;
-  static constexpr double CULL_DELAY = 1.0;
+  static constexpr double CULL_IDLE = 5.0;
 
   ~Pool() override;
 
@@ -64,22 +65,23 @@ class Pool final : public Component {
   Pool(PoolManager& manager, std::string poolName);
 
   static constexpr std::uint32_t NONE = UINT32_MAX;
-  static constexpr double NOT_ARMED = -1;
+  static constexpr double SWEEP_EVERY = 1.0;  // real seconds between looks for instances destroyed elsewhere
 
   struct Instance {
     Ref<GameObject> object;
     std::uint32_t templateIndex = 0;
     std::uint32_t older = NONE, newer = NONE;  // links of the template's live list
     bool spawned = false;
+    double idleSince = 0;  // real time of its despawn
   };
   struct Template {
     Prefab prefab;
     int cap = 0;
+    int keep = CULL_ABOVE;            // despawned instances never culled: the preload or CULL_ABOVE
     int instances = 0;                // spawned and despawned, including ones not yet noticed gone
     std::uint32_t oldest = NONE;      // live list, oldest spawn first
     std::uint32_t newest = NONE;
     std::vector<std::uint32_t> idle;  // despawned, most recent last
-    double cullDueAt = NOT_ARMED;
   };
 
   std::uint32_t FindTemplate(std::string_view prefabName) const;
@@ -103,6 +105,7 @@ class Pool final : public Component {
   std::vector<std::uint32_t> freeSlots_;
   std::unordered_map<ObjectId, std::uint32_t> slotOf_;
   double nextSweepAt_ = 0;
+  double now_ = 0;  // the real time of the latest Cull
 };
 
 }  // namespace engine

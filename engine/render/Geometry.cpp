@@ -24,14 +24,20 @@ void RoundedRect(const Rect& rect, float radius, int quarterSegments, std::vecto
                            {rect.xMax() - radius, rect.yMax() - radius},
                            {rect.x + radius, rect.yMax() - radius},
                            {rect.x + radius, rect.y + radius}};
-  // Corners in counter-clockwise order starting at the bottom right.
+  // Corners in counter-clockwise order starting at the bottom right. With the
+  // radius at half a side, one corner ends where the next begins: keep that point once.
+  const float same = radius * 1e-4f;
+  auto add = [&](Vec2 p) {
+    if (out.empty() || std::abs(p.x - out.back().x) > same || std::abs(p.y - out.back().y) > same) out.push_back(p);
+  };
   for (int c = 0; c < 4; ++c) {
     const float start = -90.0f + 90.0f * static_cast<float>(c);
     for (int i = 0; i <= quarterSegments; ++i) {
       const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(quarterSegments)) * kDeg2Rad;
-      out.push_back({centers[c].x + std::cos(a) * radius, centers[c].y + std::sin(a) * radius});
+      add({centers[c].x + std::cos(a) * radius, centers[c].y + std::sin(a) * radius});
     }
   }
+  if (std::abs(out.back().x - out.front().x) <= same && std::abs(out.back().y - out.front().y) <= same) out.pop_back();
 }
 
 void Arc(Vec2 center, float radius, float startDegrees, float sweepDegrees, int segments, std::vector<Vec2>& out) {
@@ -97,9 +103,12 @@ void Offset(std::span<const Vec2> polygon, float distance, std::vector<Vec2>& ou
   };
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 prev = polygon[(i + n - 1) % n], cur = polygon[i], next = polygon[(i + 1) % n];
-    const Vec2 n1 = edgeNormal(prev, cur), n2 = edgeNormal(cur, next);
+    Vec2 n1 = edgeNormal(prev, cur), n2 = edgeNormal(cur, next);
+    // A repeated point has no edge on one side: the other edge alone gives the direction.
+    if (n1.SqrLength() == 0) n1 = n2;
+    if (n2.SqrLength() == 0) n2 = n1;
     Vec2 m = (n1 + n2).Normalized();
-    if (m.SqrLength() == 0) m = n1;  // repeated points
+    if (m.SqrLength() == 0) m = n1;
     const float cosHalf = std::max(Vec2::Dot(m, n1), 0.25f);  // limits spikes at sharp corners
     out.push_back(cur + m * (distance / cosHalf));
   }

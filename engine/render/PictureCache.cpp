@@ -43,6 +43,9 @@ PictureCache::~PictureCache() {
     if (p.fixed) SDL_DestroyTexture(p.fixed);
     for (SDL_Texture* t : p.steps)
       if (t) SDL_DestroyTexture(t);
+    for (const auto& mirrored : p.mirrors)
+      for (SDL_Texture* t : mirrored)
+        if (t) SDL_DestroyTexture(t);
   }
 }
 
@@ -151,15 +154,32 @@ bool PictureCache::IsPlaceholder(SpriteId sprite) const {
   return sprite.index >= pictures_.size() || pictures_[sprite.index].missing;
 }
 
-SDL_Texture* PictureCache::Texture(SpriteId sprite, float outputPixels) {
+SDL_Texture* PictureCache::Texture(SpriteId sprite, float outputPixels, int flip) {
+  Picture* owner = nullptr;
+  std::size_t slot = 0;
+  SDL_Texture* texture = Unflipped(sprite, outputPixels, owner, slot);
+  if (!texture || flip == 0) return texture;
+  SDL_Texture*& mirrored = owner->mirrors[static_cast<std::size_t>(std::clamp(flip, 1, 3) - 1)][slot];
+  if (!mirrored) mirrored = renderer_.MirroredCopy(texture, flip);
+  return mirrored ? mirrored : texture;
+}
+
+SDL_Texture* PictureCache::Unflipped(SpriteId sprite, float outputPixels, Picture*& owner, std::size_t& slot) {
   Picture& picture = pictures_[sprite.index < pictures_.size() ? sprite.index : 0];
+  owner = &picture;
+  slot = kSizeSteps.size();  // the fixed picture's
   if (!picture.missing) {
     if (picture.fixed) return picture.fixed;
     const std::size_t step = StepFor(outputPixels);
     if (!picture.steps[step]) picture.steps[step] = Rasterise(picture, step);
-    if (picture.steps[step]) return picture.steps[step];
+    if (picture.steps[step]) {
+      slot = step;
+      return picture.steps[step];
+    }
   }
   Picture& placeholder = pictures_[0];
+  owner = &placeholder;
+  slot = kSizeSteps.size();
   if (!placeholder.fixed) {
     // A 4 x 4 magenta and black checker, scaled without smoothing so it stays crisp.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);

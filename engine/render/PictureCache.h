@@ -53,8 +53,10 @@ class PictureCache {
   float Aspect(SpriteId sprite) const;
   /// The tint the map gives the picture (white for most).
   Color MapTint(SpriteId sprite) const;
-  /// The picture rasterised for a draw whose larger side covers `outputPixels`.
-  SDL_Texture* Texture(SpriteId sprite, float outputPixels);
+  /// The picture rasterised for a draw whose larger side covers `outputPixels`,
+  /// mirrored by `flip` (SDL_RendererFlip bits): a software renderer turns a
+  /// flipped copy into a slow rotation, so mirrored pictures are kept too.
+  SDL_Texture* Texture(SpriteId sprite, float outputPixels, int flip = 0);
   bool IsPlaceholder(SpriteId sprite) const;
 
  private:
@@ -64,6 +66,8 @@ class PictureCache {
     std::vector<std::uint8_t> svg;  // kept to rasterise other sizes
     SDL_Texture* fixed = nullptr;   // PNG (one size) or the placeholder
     std::array<SDL_Texture*, kSizeSteps.size()> steps{};
+    // Mirrored horizontally, vertically and both: one per step, then one of `fixed`.
+    std::array<std::array<SDL_Texture*, kSizeSteps.size() + 1>, 3> mirrors{};
     float aspect = 1;
     bool missing = false;
   };
@@ -71,6 +75,8 @@ class PictureCache {
   SpriteId Add(std::string label, const SpriteSource& source);
   void LoadFile(Picture& picture);
   SDL_Texture* Rasterise(Picture& picture, std::size_t step);
+  /// The picture as authored, and where its mirrored copies go.
+  SDL_Texture* Unflipped(SpriteId sprite, float outputPixels, Picture*& owner, std::size_t& slot);
   SDL_Texture* RasteriseShape(const Picture& picture, int width, int height);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
   void MarkMissing(Picture& picture, std::string_view what);

@@ -44,6 +44,14 @@ struct SpriteFrame {
 
 }  // namespace
 
+ShapeStyle Tinted(ShapeStyle s, Color tint) {
+  s.fill = Multiply(s.fill, tint);
+  s.fillTo = Multiply(s.fillTo, tint);
+  s.outline = Multiply(s.outline, tint);
+  s.shadow = Multiply(s.shadow, tint);
+  return s;
+}
+
 // A fill colour, or a two-colour gradient across a box, both in output pixels.
 struct Renderer::Paint {
   Color a, b;
@@ -58,8 +66,11 @@ struct Renderer::Paint {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this) {
-  if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this) {
+  if (!sdl_) return;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -87,35 +98,53 @@ void Renderer::BeginFrame(Color background, Color bars) {
   ApplyClip();
 }
 
-void Renderer::EndFrame() { text_.EndFrame(); }
+void Renderer::EndFrame() {
+  text_.EndFrame();
+  shapes_.EndFrame();
+}
 
 // ---------------------------------------------------------------- pictures
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
-  const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
-  SDL_Texture* texture = pictures_.Texture(sprite, pixels);
+  SpriteDraw d = draw;
+  SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
-  const Color mapTint = pictures_.MapTint(sprite);
-  if (mapTint == Color::White()) return DrawTexture(texture, draw);
-  SpriteDraw tinted = draw;
-  tinted.tint = Multiply(draw.tint, mapTint);
-  DrawTexture(texture, tinted);
+  d.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
+  DrawTexture(texture, d);
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
   if (fill.amount <= 0) return;
+  if (fill.amount >= 1) return DrawSprite(sprite, draw);
   const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
   SDL_Texture* texture = pictures_.Texture(sprite, pixels);
   if (!texture) return;
   SpriteDraw tinted = draw;
   tinted.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
-  if (fill.amount >= 1) return DrawTexture(texture, tinted);
   DrawTextureFilled(texture, tinted, fill);
+}
+
+SDL_Texture* Renderer::SpriteTexture(SpriteId sprite, SpriteDraw& d) {
+  const float pixels = std::max(std::abs(d.size.x), std::abs(d.size.y)) * viewport_.scale();
+  if (d.rotation != 0) return pictures_.Texture(sprite, pixels);
+  // A negative size mirrors about the pivot, as a mirrored transform does.
+  const bool flipX = d.flipX != (d.size.x < 0), flipY = d.flipY != (d.size.y < 0);
+  if (d.size.x < 0) d.pivot.x = 1 - d.pivot.x;
+  if (d.size.y < 0) d.pivot.y = 1 - d.pivot.y;
+  d.size = {std::abs(d.size.x), std::abs(d.size.y)};
+  d.flipX = d.flipY = false;
+  // The mirrored picture shows the mirrored part of the original.
+  if (flipX) d.source = {1 - d.source.u1, d.source.v0, 1 - d.source.u0, d.source.v1};
+  if (flipY) d.source = {d.source.u0, 1 - d.source.v1, d.source.u1, 1 - d.source.v0};
+  return pictures_.Texture(sprite, pixels, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   const float alpha = static_cast<float>(draw.tint.a) * Clamp01(draw.opacity);
   if (alpha < 0.5f) return;
+  // A software renderer turns a picture by making a turned copy of it on every draw;
+  // two textured triangles cost a fraction of that.
+  if (draw.rotation != 0 && software_) return DrawTextureFilled(texture, draw, Fill{});
   bool flipX = draw.flipX, flipY = draw.flipY;
   float w = draw.size.x * viewport_.scale(), h = draw.size.y * viewport_.scale();
   Vec2 pivot = draw.pivot;
@@ -153,6 +182,48 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   else
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
   ++stats_.drawCalls;
+  if (record_)
+    record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, srcPtr == nullptr, src.x, src.y, src.w, src.h,
+                        -draw.rotation, center.x, center.y, flip, {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}});
+}
+
+SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+  SDL_Texture* mirrored = CreateTargetTexture(w, h);
+  if (!mirrored) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, mirrored);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  // Texel for texel: no blending, no modulation.
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopyEx(sdl_, source, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(sdl_, previous);
+  ApplyClip();
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(source, &scaleMode);
+  SDL_SetTextureScaleMode(mirrored, scaleMode);
+  return mirrored;
+}
+
+void Renderer::CopyPixels(SDL_Texture* texture, const SDL_Rect& part, int x, int y) {
+  const SDL_Rect dst{x, y, part.w, part.h};
+  SDL_RenderCopy(sdl_, texture, &part, &dst);
+  ++stats_.drawCalls;
+  if (record_) {
+    Color tint;
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(texture, &tint.a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(part.w),
+                        static_cast<float>(part.h), false, part.x, part.y, part.w, part.h, 0, 0, 0, 0, tint,
+                        blend != SDL_BLENDMODE_NONE});
+  }
 }
 
 void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill) {
@@ -187,6 +258,28 @@ void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle&
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   geometry::RoundedRect(rect, radius, geometry::QuarterSegments(radius * viewport_.scale()), contour_);
   DrawShape(contour_, style);
+}
+
+void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const float scale = viewport_.scale();
+  const std::uint64_t key =
+      CacheKey(1).Add(rect.width * scale).Add(rect.height * scale).Add(radius * scale).Add(style, scale).value();
+  // Room for the soft edges and the shadow around the rectangle.
+  float x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
+  if (style.shadow.a > 0) {
+    const float soft = std::max(kFeather / scale, style.shadowSoftness);
+    x0 = std::min(x0, rect.x + style.shadowOffset.x - soft);
+    y0 = std::min(y0, rect.y + style.shadowOffset.y - soft);
+    x1 = std::max(x1, rect.xMax() + style.shadowOffset.x + soft);
+    y1 = std::max(y1, rect.yMax() + style.shadowOffset.y + soft);
+  }
+  const float margin = 2 / scale;
+  const Rect area{x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+  const bool outlined = style.outline.a > 0 && style.outlineWidth > 0;
+  const bool oneLayer = style.shadow.a == 0 && !outlined;
+  DrawCached(key, area, tint, oneLayer, [&](Renderer& r, Color t) { r.DrawRoundedRect(rect, radius, Tinted(style, t)); });
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
@@ -309,10 +402,17 @@ void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color
   const float half = kFeather * 0.5f / scale;  // in canvas pixels
   const int segments = std::max(2, static_cast<int>(std::ceil(4 * geometry::QuarterSegments(outerRadius * scale) * amount)));
   // Canvas y is up, so counter-clockwise is a positive sweep.
-  const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+  const float direction = clockwise ? -1.0f : 1.0f;
+  float start = startDegrees, sweep = 360.0f * amount * direction;
+  const bool partial = amount < 1;
+  if (partial) {  // the ends fade over a pixel centred on them, like every other edge
+    const float inset = std::min(half / outerRadius * kRad2Deg, std::abs(sweep) * 0.25f);
+    start += inset * direction;
+    sweep -= 2 * inset * direction;
+  }
   auto arc = [&](float radius, std::vector<Vec2>& out) {
     out.clear();
-    geometry::Arc(center, std::max(radius, 0.0f), startDegrees, sweep, segments, out);
+    geometry::Arc(center, std::max(radius, 0.0f), start, sweep, segments, out);
     for (Vec2& p : out) p = ToOutput(p);
   };
   vertices_.clear();
@@ -327,7 +427,35 @@ void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color
     arc(innerRadius - half, ringA_);
     AddStrip(ringC_, paint, 1, ringA_, paint, 0, false);
   }
+  if (partial) {
+    AddRingEnd(center, outerRadius, innerRadius, start, -direction, color);
+    AddRingEnd(center, outerRadius, innerRadius, start + sweep, direction, color);
+  }
   FlushGeometry();
+}
+
+// The soft edge across one end of a partial ring: from the end line, a pixel on
+// along the ring's way (`away` +1 counter-clockwise, -1 clockwise) to clear.
+void Renderer::AddRingEnd(Vec2 center, float outerRadius, float innerRadius, float degrees, float away, Color color) {
+  const float half = kFeather * 0.5f / viewport_.scale();
+  const Vec2 radial{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)};
+  const Vec2 along = Vec2{-radial.y, radial.x} * (away * 2 * half);
+  struct Point {
+    float radius, alpha;
+  };
+  const Point ring[] = {{outerRadius + half, 0}, {outerRadius - half, 1}, {innerRadius > 0 ? innerRadius + half : 0, 1},
+                        {innerRadius - half, 0}};
+  const int count = innerRadius > 0 ? 4 : 3;
+  const int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < count; ++i) {
+    const Vec2 p = center + radial * std::max(ring[i].radius, 0.0f);
+    vertices_.push_back({ToPoint(ToOutput(p)), {color.r, color.g, color.b, Channel(color.a * ring[i].alpha)}, {0, 0}});
+    vertices_.push_back({ToPoint(ToOutput(p + along)), {color.r, color.g, color.b, 0}, {0, 0}});
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    const int p0 = base + 2 * i, q0 = p0 + 1, p1 = p0 + 2, q1 = p0 + 3;
+    indices_.insert(indices_.end(), {p0, q0, p1, p1, q0, q1});
+  }
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors) {
@@ -368,6 +496,16 @@ void Renderer::FlushGeometry(SDL_Texture* texture) {
   SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++stats_.drawCalls;
+  if (record_) {
+    float x0 = vertices_[0].position.x, y0 = vertices_[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : vertices_) {
+      x0 = std::min(x0, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      x1 = std::max(x1, v.position.x);
+      y1 = std::max(y1, v.position.y);
+    }
+    record_->push_back({nullptr, x0, y0, x1 - x0, y1 - y0});
+  }
   vertices_.clear();
   indices_.clear();
 }
@@ -450,6 +588,20 @@ SDL_Texture* Renderer::CreateTargetTexture(int width, int height) {
 void Renderer::BeginTextureTarget(SDL_Texture* target, const Rect& area) {
   int w = 0, h = 0;
   SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  EnterTextureTarget(target, area);
+  viewport_.MapArea(area, w, h);
+}
+
+void Renderer::BeginTextureTarget(SDL_Texture* target, int x, int y) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  const Vec2 bottomLeft = viewport_.OutputToCanvas({static_cast<float>(x), static_cast<float>(y + h)});
+  const float scale = viewport_.scale();
+  EnterTextureTarget(target, {bottomLeft.x, bottomLeft.y, static_cast<float>(w) / scale, static_cast<float>(h) / scale});
+  viewport_.MoveOrigin(x, y, w, h);
+}
+
+void Renderer::EnterTextureTarget(SDL_Texture* target, const Rect& area) {
   outputViewport_ = viewport_;
   savedClips_ = clips_;
   savedBaseClip_ = baseClip_;
@@ -457,7 +609,6 @@ void Renderer::BeginTextureTarget(SDL_Texture* target, const Rect& area) {
   baseClip_ = area;
   inTextureTarget_ = true;
   SDL_SetRenderTarget(sdl_, target);
-  viewport_.MapArea(area, w, h);
   SDL_RenderSetClipRect(sdl_, nullptr);
 }
 

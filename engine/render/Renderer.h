@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Viewport.h"
 
@@ -13,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -21,6 +24,23 @@ struct RenderStats {
   std::uint64_t texturesCreated = 0;
   std::uint64_t drawCalls = 0;
 };
+
+/// One draw call as the renderer made it, so a benchmark can replay a frame
+/// with plain SDL calls. Positions are output pixels.
+struct DrawRecord {
+  SDL_Texture* texture = nullptr;  // null for triangles, whose bounds are in x, y, width, height
+  float x = 0, y = 0, width = 0, height = 0;
+  bool wholePicture = true;        // else the part srcX, srcY, srcWidth, srcHeight (texels)
+  int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
+  float angle = 0;                 // degrees clockwise on the output, about centerX, centerY
+  float centerX = 0, centerY = 0;
+  int flip = 0;                    // SDL_RendererFlip
+  Color tint = Color::White();
+  bool blend = true;               // else the texture's pixels replace the output's
+};
+
+/// The style with every colour multiplied by `tint` (its alpha fades the shape).
+ShapeStyle Tinted(ShapeStyle style, Color tint);
 
 /// The drawing API of the engine, on an SDL_Renderer (a window's, or a software
 /// one drawing into a surface). Every position and size is in reference-canvas
@@ -42,12 +62,15 @@ class Renderer {
   RenderStats& stats() { return stats_; }
   PictureCache& pictures() { return pictures_; }
   TextCache& text() { return text_; }
+  ShapeCache& shapes() { return shapes_; }
+  /// Every draw call from now on is appended to `log` (nullptr stops it).
+  void RecordDraws(std::vector<DrawRecord>* log) { record_ = log; }
 
   // ---- the frame ----
   /// Takes the output's current size, clears it all (bars too) to `bars`, then
   /// the canvas to `background`; drawing is limited to the canvas.
   void BeginFrame(Color background = Color::Black(), Color bars = Color::Black());
-  /// Frees cached text nobody drew for a while.
+  /// Frees cached text and shape pictures nobody drew for a while.
   void EndFrame();
 
   // ---- pictures ----
@@ -69,6 +92,10 @@ class Renderer {
   void DrawRect(const Rect& rect, const ShapeStyle& style) { DrawRoundedRect(rect, 0, style); }
   /// Radius is clamped to half the shorter side; the outline lies inside the rectangle.
   void DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style);
+  /// The same from a picture kept between frames (panels and buttons): the style
+  /// without its tint is what the picture shows, so a fade or a colour change
+  /// reuses it. For shapes that keep their size for a while.
+  void DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint);
   void DrawCircle(Vec2 center, float radius, const ShapeStyle& style);
   /// The band between two radii (inner 0 gives a pie). With amount < 1 only that
   /// share is drawn, from `startDegrees` (0 right, 90 top) in the given direction.
@@ -78,6 +105,18 @@ class Renderer {
   void DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style);
   /// A thick line through the points; `colors` holds one colour, or one per point.
   void DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors);
+
+  /// Draws what `paint(renderer, tint)` draws inside `area` (canvas pixels) from a
+  /// picture kept between frames (see ShapeCache). `key` names what is drawn, given
+  /// in output pixels: the same key must always draw the same. `paint` draws with
+  /// the tint applied, or with the part of it the picture holds. `oneLayer`: no
+  /// part of the drawing covers another, so the picture can fade as a whole.
+  template <class Paint>
+  void DrawCached(std::uint64_t key, const Rect& area, Color tint, bool oneLayer, Paint&& paint) {
+    using P = std::remove_reference_t<Paint>;
+    const ShapeCache::Painter painter{&paint, [](void* p, Renderer& r, Color t) { (*static_cast<P*>(p))(r, t); }};
+    if (!shapes_.Draw(key, area, tint, oneLayer, painter)) paint(*this, tint);
+  }
 
   // ---- clipping ----
   /// Limits drawing to `rect` within the current limit, until the matching PopClip.
@@ -103,10 +142,21 @@ class Renderer {
   /// Draws into `target` until EndTextureTarget, with the canvas rectangle
   /// `area` mapped onto the whole texture.
   void BeginTextureTarget(SDL_Texture* target, const Rect& area);
+  /// Draws into `target` as if it were the output's pixels from (x, y) on.
+  void BeginTextureTarget(SDL_Texture* target, int x, int y);
   void EndTextureTarget();
+  bool drawingIntoTexture() const { return inTextureTarget_; }
+  /// A copy of `source` mirrored by `flip` (SDL_RendererFlip bits), owned by the caller.
+  SDL_Texture* MirroredCopy(SDL_Texture* source, int flip);
+  /// Copies part of the texture (texels) onto output pixels from (x, y), unscaled,
+  /// with the texture's own modulation and blending.
+  void CopyPixels(SDL_Texture* texture, const SDL_Rect& part, int x, int y);
 
  private:
   struct Paint;
+  /// The picture for `draw`, mirrored as it asks when it is not turned (`draw`
+  /// then asks for no mirroring).
+  SDL_Texture* SpriteTexture(SpriteId sprite, SpriteDraw& draw);
   void DrawTexture(SDL_Texture* texture, const SpriteDraw& draw);
   void DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill);
   /// Shadow, fill and outline of a convex outline given in canvas pixels.
@@ -115,7 +165,9 @@ class Renderer {
   void AddInsideStroke(std::span<const Vec2> outputContour, float width, Color color);
   void AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, std::span<const Vec2> b, const Paint& pb,
                 float alphaB, bool closed);
+  void AddRingEnd(Vec2 center, float outerRadius, float innerRadius, float degrees, float away, Color color);
   void FlushGeometry(SDL_Texture* texture = nullptr);
+  void EnterTextureTarget(SDL_Texture* target, const Rect& area);
   void ApplyClip();
   Vec2 ToOutput(Vec2 canvas) const { return viewport_.CanvasToOutput(canvas); }
 
@@ -133,7 +185,10 @@ class Renderer {
   std::vector<Vec2> ringA_, ringB_, ringC_, ringD_;
   PictureCache pictures_;
   TextCache text_;
+  ShapeCache shapes_;
+  std::vector<DrawRecord>* record_ = nullptr;
   bool inTextureTarget_ = false;
+  bool software_ = false;  // SDL's software renderer: pixels cost, turning pictures costs most
 };
 
 }  // namespace engine

@@ -37,6 +37,15 @@ class CanvasViewport {
     offsetY_ = (area.yMax() - kHeight) * scale_;
   }
 
+  /// The same mapping seen from output pixel (x, y) of an output `width` x
+  /// `height` (drawing part of the output into a texture). Whole pixels keep
+  /// every position's fraction of a pixel exactly as it was.
+  void MoveOrigin(int x, int y, int width, int height) {
+    outputWidth_ = width > 0 ? width : 1;
+    outputHeight_ = height > 0 ? height : 1;
+    offsetX_ -= static_cast<float>(x);
+    offsetY_ -= static_cast<float>(y);
+  }
   int outputWidth() const { return outputWidth_; }
   int outputHeight() const { return outputHeight_; }
   /// Output pixels per canvas pixel.

@@ -18,6 +18,17 @@ struct FreeFrame {
   FreeFrame* next;
 };
 thread_local FreeFrame* freeFrames[kFrameClasses] = {};
+// Per class: frames made (free or in use; they never go back to the heap) and frames kept as room.
+thread_local std::size_t madeFrames[kFrameClasses] = {};
+thread_local std::size_t roomFrames[kFrameClasses] = {};
+// The frame made last and its class, for a room to tell the class of the routine it is given.
+thread_local void* lastFrame = nullptr;
+thread_local std::size_t lastFrameClass = kFrameClasses;
+
+void* MakeFrame(std::size_t c) {
+  ++madeFrames[c];
+  return ::operator new(c * kFrameGrain);
+}
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
 
@@ -25,12 +36,19 @@ std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFr
 
 void* Routine::promise_type::operator new(std::size_t size) {
   const std::size_t c = FrameClass(size);
-  if (c >= kFrameClasses) return ::operator new(size);
-  if (FreeFrame* frame = freeFrames[c]) {
-    freeFrames[c] = frame->next;
-    return frame;
+  if (c >= kFrameClasses) {
+    lastFrame = ::operator new(size);
+    lastFrameClass = kFrameClasses;
+    return lastFrame;
   }
-  return ::operator new(c * kFrameGrain);
+  void* frame = freeFrames[c];
+  if (frame)
+    freeFrames[c] = freeFrames[c]->next;
+  else
+    frame = MakeFrame(c);
+  lastFrame = frame;
+  lastFrameClass = c;
+  return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -42,6 +60,34 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
   auto* free = static_cast<FreeFrame*>(frame);
   free->next = freeFrames[c];
   freeFrames[c] = free;
+}
+
+RoutineRoom::RoutineRoom(Routine routine, bool task) {
+  if (!routine.IsValid()) return;
+  if (routine.handle_.address() != lastFrame || lastFrameClass >= kFrameClasses) {
+    Log::Once(LogLevel::Warning, "A routine room was asked for a routine whose frame is not recycled; none kept");
+    return;
+  }
+  const std::size_t c = lastFrameClass;
+  routine = Routine{};  // its frame goes back to the free list first
+  frameClass_ = c;
+  // Every room of the class has a frame of its own, beside those the peak so far has made.
+  if (++roomFrames[c] > madeFrames[c]) {
+    auto* frame = static_cast<FreeFrame*>(MakeFrame(c));
+    frame->next = freeFrames[c];
+    freeFrames[c] = frame;
+  }
+  if (task && Engine::HasCurrent()) {
+    scheduler_ = &Engine::Current().routines();
+    scheduler_->KeepTaskRoom(1);
+  }
+}
+
+void RoutineRoom::Release() noexcept {
+  if (frameClass_ != kNoClass) --roomFrames[frameClass_];
+  frameClass_ = kNoClass;
+  if (scheduler_ && Engine::HasCurrent() && &Engine::Current().routines() == scheduler_) scheduler_->KeepTaskRoom(-1);
+  scheduler_ = nullptr;
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct RoutineTask;
+class RoutineScheduler;
 
 /// What a started routine waits for before it runs on.
 enum class WaitKind : std::uint8_t { None, GameTime, RealTime, NextFrame, EndOfFrame, Condition };
@@ -66,12 +67,48 @@ class Routine {
 
  private:
   friend class RoutineScheduler;
+  friend class RoutineRoom;
   explicit Routine(Handle h) : handle_(h) {}
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
   Handle handle_;
+};
+
+/// Room for one more routine of a kind to be alive alongside all the others:
+/// its frame (and, for a routine that is started rather than awaited, its task)
+/// is made now, so that a new peak of such routines during play allocates
+/// nothing. Kept by the object whose routine it is, made before play (in its
+/// constructor, say); the room is given back when it goes, the memory stays for
+/// reuse.
+class RoutineRoom {
+ public:
+  RoutineRoom() = default;
+  /// For a routine given to StartCoroutine: a frame and a task.
+  static RoutineRoom ForStarted(Routine routine) { return RoutineRoom(std::move(routine), true); }
+  /// For a routine only awaited by another: a frame.
+  static RoutineRoom ForAwaited(Routine routine) { return RoutineRoom(std::move(routine), false); }
+
+  RoutineRoom(RoutineRoom&& o) noexcept
+      : frameClass_(std::exchange(o.frameClass_, kNoClass)), scheduler_(std::exchange(o.scheduler_, nullptr)) {}
+  RoutineRoom& operator=(RoutineRoom&& o) noexcept {
+    if (this != &o) {
+      Release();
+      frameClass_ = std::exchange(o.frameClass_, kNoClass);
+      scheduler_ = std::exchange(o.scheduler_, nullptr);
+    }
+    return *this;
+  }
+  ~RoutineRoom() { Release(); }
+
+ private:
+  static constexpr std::size_t kNoClass = SIZE_MAX;
+  RoutineRoom(Routine routine, bool task);
+  void Release() noexcept;
+
+  std::size_t frameClass_ = kNoClass;
+  RoutineScheduler* scheduler_ = nullptr;
 };
 
 namespace detail {

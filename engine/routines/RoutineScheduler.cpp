@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 // Accumulated frame times drift by a few ulps; a wait of exactly k frames must not take k + 1.
 constexpr double kTimeEpsilon = 1e-6;
+// Finished tasks kept for reuse, at most.
+constexpr std::size_t kMaxSpare = 1024;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -35,6 +37,23 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   tasks_.push_back(std::move(owned));
   Resume(task);  // runs up to its first wait, as callers expect
   return {task.id};
+}
+
+void RoutineScheduler::KeepTaskRoom(int count) {
+  if (count < 0) {
+    const auto given = static_cast<std::size_t>(-count);
+    taskRoom_ = given > taskRoom_ ? 0 : taskRoom_ - given;
+    return;
+  }
+  taskRoom_ += static_cast<std::size_t>(count);
+  // Lists grown ahead as well, so neither a start nor a sweep grows them at a new peak.
+  const auto grow = [](auto& list, std::size_t size) {
+    if (list.capacity() < size) list.reserve(2 * size);
+  };
+  grow(tasks_, taskRoom_);
+  grow(spare_, std::min(taskRoom_, kMaxSpare));
+  while (tasks_.size() + spare_.size() < taskRoom_ && spare_.size() < kMaxSpare)
+    spare_.push_back(std::make_unique<RoutineTask>());
 }
 
 void RoutineScheduler::BeginWait(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
@@ -126,7 +145,6 @@ void RoutineScheduler::Sweep() {
   if (!needsSweep_) return;
   needsSweep_ = false;
   // Finished tasks are kept (up to a limit) so starting routines in a busy frame allocates nothing.
-  constexpr std::size_t kMaxSpare = 1024;
   auto kept = tasks_.begin();
   for (auto& t : tasks_) {
     if (!(t->finished && !t->running && !t->root.IsValid()))

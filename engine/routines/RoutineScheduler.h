@@ -44,6 +44,10 @@ class RoutineScheduler {
   /// After drawing: routines waiting for the end of the frame.
   void ResumeEndOfFrame();
 
+  /// Keeps (or, with a negative count, gives back) room for routines started
+  /// at once: tasks are made now, so starting that many allocates nothing.
+  void KeepTaskRoom(int count);
+
   // Called by the awaitables.
   void BeginWait(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
                  std::function<bool()> condition);
@@ -57,6 +61,7 @@ class RoutineScheduler {
   const TimeState& time_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::vector<std::unique_ptr<RoutineTask>> spare_;  // finished tasks kept for reuse
+  std::size_t taskRoom_ = 0;  // tasks kept as room (RoutineRoom)
   std::uint64_t nextId_ = 1;
   bool needsSweep_ = false;
 };

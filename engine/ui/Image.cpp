@@ -10,14 +10,6 @@ namespace {
 // Canvas angle where a radial fill starts, for each fill origin.
 constexpr float kRadialStart[4] = {270, 0, 90, 180};
 
-ShapeStyle Tinted(ShapeStyle s, Color tint) {
-  s.fill = Multiply(s.fill, tint);
-  s.fillTo = Multiply(s.fillTo, tint);
-  s.outline = Multiply(s.outline, tint);
-  s.shadow = Multiply(s.shadow, tint);
-  return s;
-}
-
 }  // namespace
 
 void Image::Draw(Renderer& renderer, const GraphicContext& context) {
@@ -58,11 +50,11 @@ void Image::DrawShape(Renderer& renderer, const GraphicContext& context) {
   const Affine& m = context.placement.toCanvas;
   Rect r = m.Bounds(context.placement.rect);
   const Vec2 scale = m.Scale();
-  const ShapeStyle style = Tinted(shape, DrawColor(context));
   if (type != ImageType::Filled) {
-    renderer.DrawRoundedRect(r, cornerRadius * std::min(scale.x, scale.y), style);
+    renderer.DrawCachedRoundedRect(r, cornerRadius * std::min(scale.x, scale.y), shape, DrawColor(context));
     return;
   }
+  const ShapeStyle style = Tinted(shape, DrawColor(context));
   const float amount = Clamp01(fillAmount);
   if (amount <= 0) return;
   switch (fillMethod) {

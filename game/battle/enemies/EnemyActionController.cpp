@@ -27,6 +27,9 @@ int Scaled(float factor, int base) {
 
 }  // namespace
 
+EnemyActionController::EnemyActionController()
+    : attackRoom_(engine::RoutineRoom::ForStarted(IEAttack())), idleRoom_(engine::RoutineRoom::ForAwaited(IEIdle())) {}
+
 void EnemyActionController::Awake() {
   if (!audioSource) audioSource = gameObject().GetComponent<engine::AudioSource>();
   if (!unitAnimation) unitAnimation = gameObject().GetComponent<UnitAnimation>();

@@ -50,6 +50,7 @@ class EnemyActionController : public engine::Component {
   /// it flies `delay` seconds later, with the numbers the enemy has now.
   void SpawnRangePrefab(float delay);
 
+  EnemyActionController();
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
@@ -59,6 +60,11 @@ class EnemyActionController : public engine::Component {
   void DetectWall();
   engine::Routine IEAttack();
   engine::Routine IEIdle();
+
+  // A whole crowd may reach the wall together: room for this enemy's attack and the idle it awaits
+  // is kept from the moment it is made, so no peak of attackers allocates in battle.
+  engine::RoutineRoom attackRoom_;
+  engine::RoutineRoom idleRoom_;
 };
 
 }  // namespace Tavrin::GamePlay

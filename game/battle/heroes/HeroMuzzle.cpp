@@ -7,6 +7,8 @@
 
 namespace Tavrin::GamePlay {
 
+HeroMuzzle::HeroMuzzle() : despawnRoom_(engine::RoutineRoom::ForStarted(IEDespawn())) {}
+
 void HeroMuzzle::DoShoot(std::string_view poolName) {
   engine::GameObject* effect = _mainParticle.Get();
   if (!effect) return;

@@ -16,6 +16,8 @@ class HeroMuzzle : public engine::Component {
   std::string _poolName = "VFX";
   float despawnDuration = 0.5f;  // game seconds
 
+  HeroMuzzle();
+
   /// Shows the flash along this object's up and returns it to `poolName` afterwards.
   void DoShoot(std::string_view poolName);
   void Despawn();
@@ -23,6 +25,7 @@ class HeroMuzzle : public engine::Component {
  private:
   engine::Routine IEDespawn();
   engine::RoutineHandle pendingDespawn_;
+  engine::RoutineRoom despawnRoom_;  // every flash of a pool may be on screen at once
 };
 
 }  // namespace Tavrin::GamePlay

@@ -60,10 +60,31 @@ const FieldTheme& BattlefieldBackdrop::Theme() const {
 void BattlefieldBackdrop::Draw(engine::Renderer& renderer, const engine::CameraView& camera) {
   if (themes.empty()) return;
   const FieldTheme& theme = Theme();
-  DrawGround(renderer, camera, theme);
-  DrawLanes(renderer, camera, theme);  // under the forest line: the tracks come out of the trees
-  DrawForestLine(renderer, camera, theme);
-  for (std::size_t i = 0; i < decorations.size(); ++i) DrawDecoration(renderer, camera, theme, decorations[i], i);
+  // The field never moves on its own: drawn once into a picture, copied every frame.
+  const engine::Rect canvas{0, 0, engine::CanvasViewport::kWidth, engine::CanvasViewport::kHeight};
+  renderer.DrawCached(Key(renderer, camera, theme), canvas, engine::Color::White(), false,
+                      [&](engine::Renderer& r, engine::Color) {
+                        DrawGround(r, camera, theme);
+                        DrawLanes(r, camera, theme);  // under the forest line: the tracks come out of the trees
+                        DrawForestLine(r, camera, theme);
+                        for (std::size_t i = 0; i < decorations.size(); ++i)
+                          DrawDecoration(r, camera, theme, decorations[i], i);
+                      });
+}
+
+std::uint64_t BattlefieldBackdrop::Key(engine::Renderer& renderer, const engine::CameraView& camera,
+                                       const FieldTheme& theme) const {
+  engine::CacheKey key(0xF1E1D);
+  key.Add(renderer.viewport().scale()).Add(camera.position.x).Add(camera.position.y).Add(camera.orthographicSize);
+  key.Add(horizonY).Add(laneWidth).Add(laneEndY);
+  for (float x : laneXs) key.Add(x);
+  for (engine::Color c : {theme.groundTop, theme.groundBottom, theme.path, theme.pathEdge, theme.grass, theme.treeCrown,
+                          theme.treeShade, theme.trunk, theme.rock})
+    key.Add(c);
+  for (engine::Color c : theme.flowers) key.Add(c);
+  for (const Decoration& d : decorations)
+    key.Add(static_cast<std::uint64_t>(d.kind)).Add(d.position.x).Add(d.position.y).Add(d.size);
+  return key.value();
 }
 
 void BattlefieldBackdrop::DrawGround(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
@@ -47,6 +48,8 @@ class BattlefieldBackdrop : public engine::WorldDrawable {
   void Draw(engine::Renderer& renderer, const engine::CameraView& camera) override;
 
  private:
+  /// Everything the picture of the field depends on.
+  std::uint64_t Key(engine::Renderer& renderer, const engine::CameraView& camera, const FieldTheme& theme) const;
   void DrawGround(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
   void DrawForestLine(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
   void DrawLanes(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,20 +89,41 @@ TEST_F(PoolTest, SpawnAtTheCapReusesTheOldestLiveInstance) {
   EXPECT_EQ(enables - disables, 3) << "a reused instance ends one life before the next";
 }
 
-TEST_F(PoolTest, DespawnedAboveTenAreCulledAfterASecond) {
-  Pool* pool = MakePool("Effects");
-  pool->Register(spark, 12, 0);
-  EXPECT_EQ(pool->DespawnedCount("Spark"), 12);
-  app.RunSeconds(0.95);
-  EXPECT_EQ(pool->DespawnedCount("Spark"), 12) << "not before a second";
-  app.RunSeconds(0.2);
-  EXPECT_EQ(pool->DespawnedCount("Spark"), 10);
-  EXPECT_EQ(pool->gameObject().children().size(), 10u) << "the culled ones are destroyed";
-
-  GameObject* s = pool->Spawn(spark, {}, 0);
-  pool->Despawn(s);
-  app.RunSeconds(3);
-  EXPECT_EQ(pool->DespawnedCount("Spark"), 10) << "ten despawned stay";
+TEST_F(PoolTest, DespawnedInstancesAreCulledOnlyAfterFiveIdleSecondsAndNeverBelowThePreload) {
+  struct Case {
+    const char* name;
+    int preload;
+    double burstEvery;  // seconds between bursts of 15 (0: one burst)
+    int despawnedAfter;  // after 11.5 seconds
+    int made;            // instances made in all
+  };
+  const Case cases[] = {
+      {"one burst: back to ten", 2, 0, 10, 15},
+      {"one burst: back to the preload above ten", 12, 0, 12, 15},
+      {"a burst every two seconds keeps what it needs", 2, 2, 15, 15},
+      {"a burst every six seconds makes some again", 2, 6, 10, 20},
+  };
+  for (const Case& c : cases) {
+    int made = 0;
+    Prefab counted{"Counted", [&made](GameObject&) { ++made; }};
+    Pool* pool = MakePool(std::string("Bursts ") + c.name);
+    pool->Register(counted, c.preload, 0);
+    auto burst = [&] {
+      std::vector<GameObject*> live;
+      for (int i = 0; i < 15; ++i) live.push_back(pool->Spawn(counted, {}, 0));
+      for (GameObject* o : live) pool->Despawn(o);
+    };
+    burst();
+    for (double t = 0.5; t < 11.75; t += 0.5) {
+      app.RunSeconds(0.5);
+      if (t == 4.5) EXPECT_EQ(pool->DespawnedCount("Counted"), 15) << c.name << ": not before five idle seconds";
+      if (c.burstEvery > 0 && std::fmod(t, c.burstEvery) < 0.25) burst();
+    }
+    EXPECT_EQ(pool->DespawnedCount("Counted"), c.despawnedAfter) << c.name;
+    EXPECT_EQ(made, c.made) << c.name;
+    Destroy(&pool->gameObject());
+    app.RunFrames(1);
+  }
 }
 
 TEST_F(PoolTest, BadDespawnsAreHarmlessAndLoggedOnce) {

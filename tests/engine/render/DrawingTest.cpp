@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SpriteRenderer.h"
 #include "examples/sample/SampleScene.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -46,6 +48,21 @@ TEST(Drawing, RoundedRectHasFillOutlineAndShadow) {
   EXPECT_TRUE(Near(f.CanvasPixel(290, 950), kBackground));     // just outside it
   EXPECT_TRUE(Near(f.CanvasPixel(302, 1098), kBackground));  // the corner is round
   EXPECT_TRUE(Near(f.CanvasPixel(500, 785), Color::Black(), 20));  // the shadow under the bottom edge
+}
+
+// A partial ring (a cooldown clock) ends in a soft edge like its round sides, not a jagged cut.
+TEST(Drawing, PartialRingsEndInSoftEdges) {
+  RenderFixture f;
+  const Vec2 center{540, 960};
+  f.Draw([&](Renderer& r) { r.DrawRing(center, 300, 200, kRed, 0.3f, 100, true); });
+  for (float degrees : {100.0f, 100.0f - 0.3f * 360}) {  // where it starts and where it ends
+    const Vec2 end = center + Vec2{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)} * 250;
+    int soft = 0;
+    for (float y = end.y - 20; y < end.y + 20; ++y)
+      for (float x = end.x - 20; x < end.x + 20; ++x)
+        if (const Color c = f.CanvasPixel(x, y); c.r > 80 && c.r < 220) ++soft;
+    EXPECT_GT(soft, 20) << "the end at " << degrees << " degrees";
+  }
 }
 
 TEST(Drawing, RadialFillAtAQuarterCoversAQuarterOfThePicture) {

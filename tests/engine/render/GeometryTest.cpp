@@ -85,6 +85,30 @@ TEST(RoundedRect, AreaMatchesTheRoundedShape) {
   }
 }
 
+// A radius of half the shorter side makes a pill (a circle for a square): every
+// point of the outline moved by d lies d from it, with no spike where the halves meet.
+TEST(RoundedRect, APillOffsetStaysAPill) {
+  const Rect pills[] = {{0, 0, 300, 100}, {0, 0, 100, 300}, {40, 40, 120, 120}};
+  std::vector<Vec2> contour, moved;
+  for (const Rect& pill : pills) {
+    const float r = std::min(pill.width, pill.height) * 0.5f;
+    geometry::RoundedRect(pill, r, 6, contour);
+    for (std::size_t i = 0; i < contour.size(); ++i)
+      EXPECT_GT(Vec2::Distance(contour[i], contour[(i + 1) % contour.size()]), 0.01f) << "a repeated point";
+    // The pill is every point within r of the segment between its end centres.
+    const Vec2 a{pill.x + r, pill.y + r}, b{pill.xMax() - r, pill.yMax() - r};
+    auto fromSegment = [&](Vec2 p) {
+      const Vec2 ab = b - a;
+      const float t = ab.SqrLength() > 0 ? Clamp01(Vec2::Dot(p - a, ab) / ab.SqrLength()) : 0;
+      return Vec2::Distance(p, a + ab * t);
+    };
+    for (float d : {-6.0f, 6.0f}) {
+      geometry::Offset(contour, d, moved);
+      for (Vec2 p : moved) EXPECT_NEAR(fromSegment(p) - r, d, 0.5f) << pill.width << " x " << pill.height;
+    }
+  }
+}
+
 TEST(Offset, MovesEdgesParallel) {
   const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   std::vector<Vec2> out;

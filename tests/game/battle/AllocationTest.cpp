@@ -1,15 +1,19 @@
-// Once its pools are warm, a frame of a busy battle allocates nothing.
+// Once its pools are warm, a frame of a busy battle allocates nothing, whatever the seed.
 #include <gtest/gtest.h>
 
+#include "engine/util/Random.h"
 #include "tests/game/battle/BusyBattle.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace battletest {
 namespace {
 
-TEST(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
+class BattleAllocations : public ::testing::TestWithParam<int> {};
+
+TEST_P(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
   // Enemies that die under the squad's fire (bursts, numbers, coins) and come back at the top.
   BusyBattle battle(150, 0, 80);
+  engine::Random::Shared().Seed(static_cast<std::uint64_t>(GetParam()));
   auto play = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       battle.Frame();
@@ -25,6 +29,8 @@ TEST(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
   play(60 * 10);
   EXPECT_EQ(counter.count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BattleAllocations, ::testing::Range(1, 11));
 
 }  // namespace
 }  // namespace battletest

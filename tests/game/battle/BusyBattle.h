@@ -57,9 +57,10 @@ class BusyBattle {
     level.waves[1].enemies.emplace_back(1, 0, 0, false);
     manager->chapterLevel = level;
     manager->baseWall->baseInfo.hp = 1000000000;
-    // Room for every enemy in one template (the scene's own cap is 150 a kind).
+    // Room for every enemy in one template, all made before play as the scene prepares its pools
+    // (the scene's own cap is 150 a kind).
     engine::Pool* pool = engine::PoolManager::Create(GameplayManager::GetEnemyPoolName());
-    pool->Register(*engine::Resources::Get().LoadPrefab("Enemies/E1"), 0, enemies + 1);
+    pool->Register(*engine::Resources::Get().LoadPrefab("Enemies/E1"), enemies + 1, enemies + 1);
     app.RunUntil([&] { return manager->State == GameState::PLAYING; }, 600);
     shot_ = engine::Resources::Get().LoadPrefab(ProjectilePaths::TAP_SHOT);
     shotDamage_.dmg = 1;

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/battle/heroes/HeroController.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/ReferenceLook.h"
 
 namespace battletest {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(LookTest, TheMiddleOfWaveTwoShowsTheWholeBattle) {
   // The wall stands across the bottom, bricks and not the field's green.
   const engine::Color wall = shot.Pixel(15, 1700);
   EXPECT_GT(wall.r, wall.g);
+  EXPECT_TRUE(testsupport::LooksAsDrawnAfresh(app));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Draws each end screen over a real battle and writes it as a PNG, so the look
 // can be checked by eye: into $TAVRIN_SHOTS_DIR when set, else a folder that is
-// removed afterwards (the drawing itself is still exercised).
+// removed afterwards. Drawn from cached pictures, it matches the shapes drawn afresh.
 #include <cstdlib>
 #include <filesystem>
 
 #include "tests/game/battle/endscreens/EndScreenFixture.h"
+#include "tests/support/ReferenceLook.h"
 
 namespace battletest {
 namespace {
@@ -45,6 +46,7 @@ TEST_P(EndScreenLookTest, TheScreenDraws) {
   const std::filesystem::path file = shots / shot.file;
   ASSERT_TRUE(app.SaveScreenshot(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 10'000u);
+  EXPECT_TRUE(testsupport::LooksAsDrawnAfresh(app));
 }
 
 INSTANTIATE_TEST_SUITE_P(EndScreens, EndScreenLookTest,

@@ -1,6 +1,6 @@
 // Draws each shared screen off-screen and writes it as a PNG, so the look can
 // be checked by eye: into $TAVRIN_SHOTS_DIR when set, else a folder that is
-// removed afterwards (the drawing itself is still exercised).
+// removed afterwards. Drawn from cached pictures, each matches its shapes drawn afresh.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +12,7 @@
 #include "game/services/ads/NetworkReachability.h"
 #include "game/ui/look/CartoonLook.h"
 #include "tests/game/ui/ScreenWorld.h"
+#include "tests/support/ReferenceLook.h"
 
 using namespace screentest;
 using Data::RewardItem;
@@ -100,5 +101,6 @@ TEST(Screenshots, EverySharedScreenDraws) {
     const std::filesystem::path file = folder / shot.file;
     ASSERT_TRUE(w.app.SaveScreenshot(file.string())) << shot.file;
     EXPECT_GT(std::filesystem::file_size(file), 10'000u) << shot.file;
+    EXPECT_TRUE(testsupport::LooksAsDrawnAfresh(w.app)) << shot.file;
   }
 }

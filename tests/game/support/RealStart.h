@@ -1,0 +1,64 @@
+#pragma once
+// The game as a player starts it on a fresh save, with fixed steps and a seeded random source:
+// the splash, then the lobby's home tab, then battle 1-1 from its play button. Header-only, so
+// the render benchmark walks the same journey as the look tests.
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
+#include "game/battle/GameplayManager.h"
+#include "game/data/DataManager.h"
+#include "game/lobby/chapters/LevelCell.h"
+#include "game/lobby/shell/LobbyUIManager.h"
+#include "game/lobby/shell/PanelHome.h"
+#include "game/scenes/GameStart.h"
+#include "tests/support/TempFolder.h"
+
+namespace gametest {
+
+class RealStart {
+  testsupport::TempFolder folder_;  // outlives the app, which saves as it closes
+
+ public:
+  /// Runs until the splash shows with the player's data loaded.
+  RealStart() {
+    engine::SaveStore::SetDataFolder(folder_.path());
+    engine::Random::Shared().Seed(5);
+    Tavrin::RegisterScenesAndStart(app.engine());
+    ok = app.RunUntil([] { return Data() && Data()->isLoadedData; }, 600);
+    app.RunSeconds(1);
+  }
+  ~RealStart() { engine::SaveStore::CloseShared(); }
+  RealStart(const RealStart&) = delete;
+  RealStart& operator=(const RealStart&) = delete;
+
+  /// The lobby's home tab, its opening animations over.
+  void ToLobby() {
+    app.engine().scenes().LoadScene("Lobby");
+    app.RunSeconds(2);
+    ok = ok && Home() != nullptr;
+  }
+  /// Battle 1-1 from the first level cell's play button, played until wave 2 has marched for a few seconds.
+  void ToWaveTwo() {
+    using namespace Tavrin::GamePlay;
+    Tavrin::UI::Lobby::LevelCell* cell = Home() ? Home()->_chapterLevelcells[0].Get() : nullptr;
+    if (!cell) return void(ok = false);
+    app.Tap(cell->_btnOK->gameObject().GetComponent<engine::ui::RectTransform>()->CanvasRect().Center());
+    ok = ok && app.RunUntil([] { return Battle() && Battle()->State == GameState::PLAYING; }, 60 * 20);
+    ok = ok && app.RunUntil([] { return Battle()->curSpawnWave == 2 && Battle()->_canCountWaveTime; }, 60 * 120);
+    app.RunSeconds(4);
+  }
+
+  static Tavrin::GamePlay::DataManager* Data() { return Tavrin::GamePlay::DataManager::Instance(); }
+  static Tavrin::GamePlay::GameplayManager* Battle() { return Tavrin::GamePlay::GameplayManager::Current(); }
+  static Tavrin::UI::Lobby::PanelHome* Home() {
+    auto* lobby = Tavrin::UI::Lobby::LobbyUIManager::Instance();
+    return lobby ? static_cast<Tavrin::UI::Lobby::PanelHome*>(lobby->fightTab.Get()) : nullptr;
+  }
+
+  bool ok = true;  // every step reached where it was going
+  engine::HeadlessApp app;
+};
+
+}  // namespace gametest
