@@ -1,10 +1,10 @@
 // DataManager: currencies, keys, EXP and rewards.
 #include <algorithm>
 #include <any>
-#include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
 #include "game/ui/GameEvents.h"
@@ -37,10 +37,13 @@ const char* KeyIcon(TreasureType type) {
   return "";
 }
 
-/// trunc(value * multiple) in single precision, as the amounts of a reward are scaled.
+/// trunc(value * multiple) in single precision, as the amounts of a reward are scaled, held at the int32 bounds.
 std::int32_t Scaled(std::int32_t value, float multiple) {
-  return static_cast<std::int32_t>(std::trunc(static_cast<float>(value) * multiple));
+  return engine::SaturatingCast<std::int32_t>(static_cast<float>(value) * multiple);
 }
+
+/// Adds a signed amount to a count, held at the int32 bounds.
+void Add(std::int32_t& count, std::int32_t amount) { count = engine::SaturatingAdd(count, amount); }
 
 }  // namespace
 
@@ -63,7 +66,7 @@ void DataManager::ShowGainPopup(std::string_view termKey, std::string_view icon,
 
 void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
   const std::int32_t before = userBasicData.coin;
-  userBasicData.coin += value;
+  Add(userBasicData.coin, value);
   DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
   userBasicData.coin = std::max(userBasicData.coin, 0);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GOLD", "", value);
@@ -73,7 +76,7 @@ void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopu
 
 void DataManager::AddGem(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
   const std::int32_t before = userBasicData.gem;
-  userBasicData.gem += value;
+  Add(userBasicData.gem, value);
   DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
   userBasicData.gem = std::max(userBasicData.gem, 0);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GEM", "", value);
@@ -82,7 +85,8 @@ void DataManager::AddGem(std::int32_t value, bool saveNow, bool showMessagePopup
 }
 
 void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessagePopup) {
-  userBasicData.spinTicket = std::max(userBasicData.spinTicket + value, 0);
+  Add(userBasicData.spinTicket, value);
+  userBasicData.spinTicket = std::max(userBasicData.spinTicket, 0);
   if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_TICKET", "", value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SPIN_TICKET);
   if (saveNow) userBasicData.Save();
@@ -91,7 +95,7 @@ void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessa
 void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup) {
   std::int32_t* field = KeyField(userBasicData, type);
   if (!field) Data::ThrowOutOfRange(fmt::format("type: {0} is not a TreasureType", static_cast<std::int32_t>(type)));
-  *field += amount;
+  Add(*field, amount);
   if (amount > 0 && showMessagePopup)
     ShowGainPopup("NOTICE_YOU_WILL_GET", fmt::format("<sprite name={0}>", KeyIcon(type)), amount);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_TREASURE_KEY);
@@ -99,7 +103,7 @@ void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool sa
 }
 
 void DataManager::AddWeaponScroll(std::int32_t value, bool saveNow) {
-  userBasicData.weaponScroll += value;
+  Add(userBasicData.weaponScroll, value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_WEAPON_SCROLL);
   if (saveNow) userBasicData.Save();
 }
