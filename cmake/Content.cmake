@@ -44,11 +44,13 @@ list(APPEND TAVRIN_CONTENT_FILES ${TAVRIN_MAPCACHE}/world.json)
 
 add_custom_target(tavrin_content ALL DEPENDS ${TAVRIN_CONTENT_FILES})
 
-# The tools' tests use the tool's library, find the sources, and need the shipped files.
+# The tools' tests use the tool's library, find the sources, need the shipped files,
+# and run the game itself (the live-operations test plays a downloaded level).
 if(TARGET test_tools)
   target_link_libraries(test_tools PRIVATE tavrin_authoring)
-  target_compile_definitions(test_tools PRIVATE TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  add_dependencies(test_tools tavrin_content)
+  target_compile_definitions(test_tools PRIVATE TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                TAVRIN_GAME_BINARY="$<TARGET_FILE:tavrin>")
+  add_dependencies(test_tools tavrin_content tavrin)
 endif()
 if(TARGET bench_content)
   add_dependencies(bench_content tavrin_content)

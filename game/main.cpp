@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/app/AppFlags.h"
 #include "engine/app/RunApp.h"
@@ -14,6 +16,27 @@
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
 #include "game/scenes/GameStart.h"
+#include "game/services/settings/ServiceSettings.h"
+
+namespace {
+
+/// Reads the service addresses from their layers into the settings in force. A
+/// problem on the command line stops the start (the caller is there to fix it);
+/// any other is logged and the value below it stays.
+bool LoadServiceSettings(const std::vector<std::string>& flags) {
+  using Tavrin::Services::ServiceSettings;
+  std::vector<ServiceSettings::Problem> problems;
+  ServiceSettings settings = ServiceSettings::Load(ServiceSettings::GameLayers(flags), problems);
+  bool stop = false;
+  for (const auto& p : problems) {
+    engine::Log::Error("{0}", p.text);
+    stop = stop || p.source == Tavrin::Services::SettingSource::CommandLine;
+  }
+  ServiceSettings::SetCurrent(std::move(settings));
+  return !stop;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tavrin: defend the wall against waves of enemies"};
@@ -22,22 +45,30 @@ int main(int argc, char** argv) {
 
   std::optional<std::uint64_t> seed;
   std::string dataDir, contentDir, play;
-  bool dumpSave = false, resetSave = false, yes = false, verbose = false;
+  std::vector<std::string> services;
+  bool dumpSave = false, resetSave = false, yes = false, verbose = false, showConfig = false;
   cli.add_flag("--verbose", verbose, "Print the debug log's plain lines too, not only warnings and errors");
   cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
   cli.add_option("--data-dir", dataDir, "Keep the save in this folder")->check(engine::NotEmpty());
   cli.add_option("--content", contentDir, "Play the content set in this folder (laid out like MapCache)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--play", play, "With --headless: play level CHAPTER-LEVEL with the saved squad and print the result");
+  cli.add_option("--service", services, "Set a service address, NAME=URL (repeat; see --show-config for the names)");
+  cli.add_flag("--show-config", showConfig, "Print the service addresses in force and where each came from, then exit");
   cli.add_flag("--dump-save", dumpSave, "Print every stored record as JSON and exit");
   cli.add_flag("--reset-save", resetSave, "Start a new player (asks first unless --yes)");
   cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
   CLI11_PARSE(cli, argc, argv);
 
   // A run without a window makes no sound either (and needs no sound device).
-  if (options.headless || !options.screenshot.empty() || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
+  if (!LoadServiceSettings(services)) return 2;
+  if (showConfig) {
+    std::cout << Tavrin::Services::ServiceSettings::Current().Describe();
+    return 0;
+  }
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
   if (seed) engine::Random::Shared().Seed(*seed);

@@ -19,14 +19,16 @@ inline CLI::Validator NotEmpty() {
 }
 
 /// Adds the engine's flags to the game's command line:
-///   --headless, --screenshot FILE, --frames N, --input FILE, --sample, --window WxH
+///   --headless, --screenshot FILE, --frames N, --input FILE, --dump-ui, --sample, --window WxH
 inline void AddAppFlags(CLI::App& cli, AppOptions& options) {
   cli.add_flag("--headless", options.headless, "Run without a window");
   cli.add_option("--screenshot", options.screenshot, "Write frame --frames as a PNG (drawn off-screen)");
   cli.add_option("--frames", options.frames, "Frames to run, then quit (0: until the game quits)")
       ->check(CLI::NonNegativeNumber);
-  cli.add_option("--input", options.inputFile, "Replay pointer events: lines \"frame x y press|release|move\"")
+  cli.add_option("--input", options.inputFile,
+                 "Replay pointer events: lines \"frame x y press|release|move\" or \"frame tap PATH\"")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--dump-ui", options.dumpUi, "At frame --frames, print every control on screen as JSON (headless)");
   cli.add_flag("--sample", options.sample, "Show the engine's sample scene");
   cli.add_option_function<std::string>(
          "--window",

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/ui/ActiveControls.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -33,27 +35,48 @@ bool ReadNumber(std::string_view word, T& out) {
 // The event of one line, or the reason it is not one.
 std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
   const auto words = Words(line);
-  if (words.size() != 4) return std::string("expected \"frame x y press|release|move\"");
+  if (words.size() < 2) return std::string("expected \"frame x y press|release|move\" or \"frame tap PATH\"");
   InputScript::Event event;
   long long frame = 0;
   if (!ReadNumber(words[0], frame) || frame < 1) return std::string("the frame must be a whole number from 1");
+  event.frame = static_cast<std::uint64_t>(frame);
+  if (words[1] == "tap") {
+    if (words.size() != 3) return std::string("expected \"frame tap PATH\" (a path has no spaces)");
+    event.action = InputScript::Action::Tap;
+    event.target = words[2];
+    return event;
+  }
+  if (words.size() != 4) return std::string("expected \"frame x y press|release|move\" or \"frame tap PATH\"");
   float x = 0, y = 0;
-  if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y)) return std::string("x and y must be numbers");
+  if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y) || !std::isfinite(x) || !std::isfinite(y))
+    return std::string("x and y must be finite numbers");
   if (x < 0 || x > Input::kCanvasWidth || y < 0 || y > Input::kCanvasHeight)
     return std::string("the point is outside the 1080 x 1920 canvas");
   if (words[3] == "press") event.action = InputScript::Action::Press;
   else if (words[3] == "release") event.action = InputScript::Action::Release;
   else if (words[3] == "move") event.action = InputScript::Action::Move;
   else return "unknown action \"" + std::string(words[3]) + "\"";
-  event.frame = static_cast<std::uint64_t>(frame);
   event.position = {x, Input::kCanvasHeight - y};  // the file counts y down from the top
   return event;
+}
+
+bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* of) {
+  for (const GameObject* o = of; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+std::string PathList(const std::vector<ui::ControlInfo>& controls) {
+  std::string list;
+  for (const ui::ControlInfo& c : controls) list += (list.empty() ? "" : ", ") + c.path;
+  return list;
 }
 
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
   InputScript script;
+  script.source_ = sourceName;
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -64,7 +87,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     if (first == std::string_view::npos || line[first] == '#') continue;
     auto parsed = ParseLine(line);
     if (auto* event = std::get_if<Event>(&parsed)) {
-      script.events_.push_back(*event);
+      event->line = lineNumber;
+      script.events_.push_back(std::move(*event));
     } else {
       script.errors_.push_back(fmt::format("line {0}: {1}", lineNumber, std::get<std::string>(parsed)));
       Log::Error("{0} line {1}: {2} (skipped)", sourceName, lineNumber, std::get<std::string>(parsed));
@@ -81,12 +105,26 @@ std::optional<InputScript> InputScript::Load(const std::string& file) {
     Log::Error("Input file {0} could not be read", file);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file);
+  // Read one byte past the limit, so an endless source (a device, a pipe) stops there.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    Log::Error("Input file {0} could not be read", file);
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("Input file {0} is larger than {1} bytes; an input script is a short text", file, kMaxFileBytes);
+    return std::nullopt;
+  }
+  return Parse(text, file);
 }
 
-void InputScript::Apply(std::uint64_t frame, Input& input) {
+std::optional<std::string> InputScript::Apply(std::uint64_t frame, Input& input) {
+  if (releaseNext_) {
+    input.PointerRelease(*releaseNext_);
+    releaseNext_.reset();
+  }
   while (next_ < events_.size() && events_[next_].frame < frame) ++next_;  // frames already run
   for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
     const Event& e = events_[next_];
@@ -94,8 +132,39 @@ void InputScript::Apply(std::uint64_t frame, Input& input) {
       case Action::Press: input.PointerPress(e.position); break;
       case Action::Release: input.PointerRelease(e.position); break;
       case Action::Move: input.PointerMove(e.position); break;
+      case Action::Tap:
+        if (auto failure = Tap(e, input)) {
+          Log::Error("{0}", *failure);
+          next_ = events_.size();  // nothing after a failed tap makes sense
+          return failure;
+        }
+        break;
     }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> InputScript::Tap(const Event& event, Input& input) {
+  const auto failed = [&](const std::string& why) {
+    return fmt::format("{0} line {1}: tap {2} at frame {3}: {4}", source_, event.line, event.target, event.frame, why);
+  };
+  const std::vector<ui::ControlInfo> found = ui::FindControls(ui::ActiveControls(), event.target);
+  if (found.empty()) return failed("no active control has this path or name");
+  if (found.size() > 1) return failed(fmt::format("{0} controls match: {1}", found.size(), PathList(found)));
+  const ui::ControlInfo& control = found.front();
+  if (!control.interactable) return failed("the control is not interactable");
+  const Vec2 centre = control.rect.Center();
+  if (centre.x < 0 || centre.x > Input::kCanvasWidth || centre.y < 0 || centre.y > Input::kCanvasHeight)
+    return failed("the control's centre is off the screen");
+  // The pointer must reach it: a popup or a panel over it would take the tap instead.
+  if (const ui::EventSystem* events = ui::EventSystem::Find()) {
+    const ui::RaycastHit hit = events->Raycast(centre);
+    if (!hit || !IsSelfOrAncestor(control.object.Get(), hit.object.Get()))
+      return failed(hit ? "it is covered by " + ui::ObjectPath(*hit.object) : "nothing there takes the pointer");
+  }
+  input.PointerPress(centre);
+  releaseNext_ = centre;
+  return std::nullopt;
 }
 
 }  // namespace engine

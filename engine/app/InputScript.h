@@ -14,34 +14,46 @@ class Input;
 /// Timed pointer events replayed so a run (and its screenshot) repeats exactly.
 /// One event a line: "frame x y press|release|move", with frame 1 the first
 /// frame of the run and x, y in pixels of the 1080 x 1920 canvas from its top
-/// left corner, as in a screenshot. Blank lines and lines starting with '#' are
-/// skipped.
+/// left corner, as in a screenshot; or "frame tap PATH", a press on the centre
+/// of the active control whose object path ends with PATH (its unique name is
+/// enough) and the release a frame later. Blank lines and lines starting with
+/// '#' are skipped.
 class InputScript {
  public:
-  enum class Action { Press, Release, Move };
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+  enum class Action { Press, Release, Move, Tap };
   struct Event {
     std::uint64_t frame = 0;
     Vec2 position{};  // engine convention: bottom-left origin, y up
     Action action = Action::Press;
+    std::string target;  // the control a tap is for
+    std::size_t line = 0;
   };
 
   /// Reads the text; each bad line is logged with its line number and left out.
   static InputScript Parse(std::string_view text, std::string_view sourceName = "input");
-  /// Nothing (logged) when the file cannot be read.
+  /// Nothing (logged) when the file cannot be read or is larger than kMaxFileBytes.
   static std::optional<InputScript> Load(const std::string& file);
 
   const std::vector<Event>& events() const { return events_; }
   /// "line N: why" for each line left out.
   const std::vector<std::string>& errors() const { return errors_; }
 
-  /// Gives `input` the events of this frame, in file order. Frames are asked
-  /// for in increasing order.
-  void Apply(std::uint64_t frame, Input& input);
+  /// Gives `input` the events of this frame, in file order (a tap of the frame
+  /// before is released first). Frames are asked for in increasing order. A tap
+  /// whose control is not there to be tapped stops the script: the reason,
+  /// naming the line, is returned (and logged) and the run should end.
+  std::optional<std::string> Apply(std::uint64_t frame, Input& input);
 
  private:
+  std::optional<std::string> Tap(const Event& event, Input& input);
+
+  std::string source_;
   std::vector<Event> events_;  // sorted by frame, file order within a frame
   std::vector<std::string> errors_;
   std::size_t next_ = 0;
+  std::optional<Vec2> releaseNext_;  // the tap of the frame before
 };
 
 }  // namespace engine

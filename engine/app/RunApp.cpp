@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/ActiveControls.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,10 @@ namespace {
 std::atomic<bool> g_quit{false};
 
 int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& startGame) {
+  if (options.dumpUi && options.frames <= 0) {
+    Log::Error("--dump-ui goes with --frames N, the frame whose controls it lists");
+    return 2;
+  }
   std::optional<InputScript> script;
   if (!options.inputFile.empty()) {
     script = InputScript::Load(options.inputFile);
@@ -33,10 +38,11 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
   startGame(app.engine());
   for (int frame = 1; frames == 0 || frame <= frames; ++frame) {
     if (QuitRequested()) break;
-    if (script) script->Apply(static_cast<std::uint64_t>(frame), app.engine().input());
+    if (script && script->Apply(static_cast<std::uint64_t>(frame), app.engine().input())) return 2;
     if (render && frame == frames) render->enabled = true;
     app.RunFrames(1);
   }
+  if (options.dumpUi) fmt::print("{0}\n", ui::ControlsJson(ui::ActiveControls(), static_cast<std::uint64_t>(frames)));
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
   if (!render->offscreen()->SavePng(options.screenshot)) return 1;
@@ -56,7 +62,7 @@ int RunApp(const AppOptions& options, const std::function<void(Engine&)>& startG
     Log::Error("RunApp: there is no game to start");
     return 1;
   }
-  if (options.headless || !options.screenshot.empty()) return RunHeadless(options, start);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi) return RunHeadless(options, start);
   SdlApp app(options);
   if (!app.Open()) {
     Log::Warning("No window could be opened; running headless instead");

@@ -193,7 +193,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
         deadline = start;
         resync = false;
       }
-      if (script_) script_->Apply(frame, engine.input());
+      if (script_ && script_->Apply(frame, engine.input())) return 2;  // a tap found nothing to tap
       engine.Frame(static_cast<float>(delta));
       if (options_.frames > 0 && frame >= static_cast<std::uint64_t>(options_.frames)) break;
 

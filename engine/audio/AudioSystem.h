@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/MasterLimiter.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -22,6 +23,10 @@ struct Voice {
 };
 
 /// The engine's sound output on SDL_mixer, with the mixer's two groups.
+/// Voices are summed in floating point, so nothing clips inside the sum; the
+/// master bus then goes through a soft limiter. Stacked copies of one clip are
+/// turned down (the k-th live copy at 1/sqrt(k)) and capped, and the music
+/// ducks a few decibels under dense effects.
 /// Without a device (the dummy driver, or a device that will not open) it
 /// says so once in the log and plays silently: sounds still last their clip's
 /// length on real time, so code that waits for them works the same.
@@ -44,17 +49,31 @@ class AudioSystem final : public EngineSystem {
   SDL_AudioFormat format() const { return format_; }
   int channelCount() const { return channelCount_; }
 
+  /// Live copies of one clip at most: a further copy replaces the oldest.
+  static constexpr int kMaxCopiesPerClip = 4;
+  /// The music ducks by up to this much while many effects sound at once.
+  static constexpr float kMaxDuckDecibels = -5;
+
   Voice Play(const AudioClip& clip, bool loop, MixerGroup group, float volume);
   bool IsPlaying(const Voice& voice) const;
   void Stop(const Voice& voice);
   void SetVolume(const Voice& voice, float volume);
+
+  /// How far the music is ducked right now, in decibels (0 or below).
+  float musicDuckDecibels() const { return duckDecibels_; }
+
+  void AfterUpdate() override;
 
  private:
   struct Channel {
     std::uint64_t ticket = 0;
     MixerGroup group = MixerGroup::SFX;
     float volume = 1;
+    const AudioClip* clip = nullptr;
+    float copyGain = 1;
   };
+  static void LimitMaster(void* self, Uint8* stream, int bytes);
+  int ChannelFor(const AudioClip& clip, float& copyGain);
   void GoSilent(LogLevel level, const char* reason);
   bool Owns(const Voice& voice) const;
   int FreeChannel();
@@ -65,9 +84,11 @@ class AudioSystem final : public EngineSystem {
   bool subsystem_ = false;
   bool open_ = false;
   int rate_ = 44100;
-  SDL_AudioFormat format_ = AUDIO_S16SYS;
+  SDL_AudioFormat format_ = AUDIO_F32SYS;
   int channelCount_ = 2;
   std::vector<Channel> channels_;
+  MasterLimiter limiter_;
+  float duckDecibels_ = 0;
   std::uint64_t nextTicket_ = 1;
 };
 

@@ -22,6 +22,9 @@ struct Transfer {
   std::shared_ptr<HttpRequest> request;
   std::vector<std::uint8_t> body;
   std::string statusLine;  // of the last answer (after redirects)
+  HttpHeaders headers;     // of the last answer
+  curl_slist* requestHeaders = nullptr;
+  std::atomic<std::size_t>* received = nullptr;  // the request's progress count
   bool overLimit = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -34,6 +37,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return 0;  // curl stops the transfer with a write error
   }
   t.body.insert(t.body.end(), data, data + n);
+  t.received->store(t.body.size(), std::memory_order_relaxed);
   return n;
 }
 
@@ -41,9 +45,14 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   auto& t = *static_cast<Transfer*>(user);
   const std::size_t n = size * count;
   std::string_view line(data, n);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     t.statusLine = line;
+    t.headers.clear();  // a new answer (after a redirect) starts its own headers
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    t.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   }
   return n;
 }
@@ -90,6 +99,7 @@ class HttpClient::Worker {
     for (auto& [easy, t] : transfers) {
       curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
+      curl_slist_free_all(t->requestHeaders);
     }
     curl_multi_cleanup(multi);
   }
@@ -103,6 +113,7 @@ class HttpClient::Worker {
     for (auto& request : fresh) {
       auto t = std::make_unique<Transfer>();
       t->request = std::move(request);
+      t->received = &t->request->bytesReceived_;
       CURL* easy = curl_easy_init();
       if (!easy) {
         Report(*t, HttpResult::ConnectionError, 0, "The HTTP client could not start a transfer");
@@ -127,6 +138,8 @@ class HttpClient::Worker {
       curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
       curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
       curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+      for (const std::string& h : o.headers) t->requestHeaders = curl_slist_append(t->requestHeaders, h.c_str());
+      if (t->requestHeaders) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->requestHeaders);
       curl_multi_add_handle(multi, easy);
       transfers.emplace(easy, std::move(t));
     }
@@ -140,6 +153,7 @@ class HttpClient::Worker {
       }
       curl_multi_remove_handle(multi, it->first);
       curl_easy_cleanup(it->first);
+      curl_slist_free_all(it->second->requestHeaders);
       Report(*it->second, HttpResult::ConnectionError, 0, "Request aborted");  // dropped on delivery
       it = transfers.erase(it);
     }
@@ -168,13 +182,15 @@ class HttpClient::Worker {
       }
       curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
+      curl_slist_free_all(t.requestHeaders);
       transfers.erase(it);
     }
   }
 
   void Report(Transfer& t, HttpResult result, long code, std::string error) {
     std::lock_guard lock(client_.mutex_);
-    client_.finished_.push_back({std::move(t.request), result, code, std::move(error), std::move(t.body)});
+    client_.finished_.push_back(
+        {std::move(t.request), result, code, std::move(error), std::move(t.body), std::move(t.headers)});
   }
 
   void DrainWake() {
@@ -245,7 +261,7 @@ void HttpClient::Deliver() {
     --inFlight_;
     HttpRequest& r = *o.request;
     if (r.aborted()) continue;  // already reads as done; the owner asked for silence
-    r.Finish(o.result, o.code, std::move(o.error), std::move(o.data));
+    r.Finish(o.result, o.code, std::move(o.error), std::move(o.data), std::move(o.headers));
     if (r.onDone_) r.onDone_(r);
   }
 }

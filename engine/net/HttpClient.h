@@ -42,6 +42,7 @@ class HttpClient : public EngineSystem {
     long code;
     std::string error;
     std::vector<std::uint8_t> data;
+    HttpHeaders headers;
   };
   class Worker;
 

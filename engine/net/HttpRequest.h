@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::net {
@@ -26,7 +28,12 @@ struct HttpOptions {
   long maxRedirects = 5;
   /// Far above any content file the game downloads; a larger body is refused.
   std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+  /// Extra request header lines, "Name: value" ("If-None-Match: \"v3\"").
+  std::vector<std::string> headers;
 };
+
+/// The header lines of an answer, in the order they came.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// One GET as the main thread sees it. Its fields change only between frames,
 /// when the client delivers the outcome; until then `isDone()` is false.
@@ -47,6 +54,10 @@ class HttpRequest {
   /// A short English text for a failed request ("HTTP/1.1 404 Not Found", "Couldn't connect to server").
   const std::string& error() const { return error_; }
   const std::vector<std::uint8_t>& data() const { return data_; }
+  /// The value of a header of the last answer (the name in any case), or empty.
+  std::string header(std::string_view name) const;
+  /// Body bytes received so far; grows while the transfer runs, for progress displays.
+  std::size_t bytesReceived() const { return bytesReceived_.load(std::memory_order_relaxed); }
 
   /// Stops the transfer; the request reads as done with a connection error and
   /// its callback is not called. Does nothing once done.
@@ -55,7 +66,7 @@ class HttpRequest {
 
  private:
   friend class HttpClient;
-  void Finish(HttpResult result, long code, std::string error, std::vector<std::uint8_t> data);
+  void Finish(HttpResult result, long code, std::string error, std::vector<std::uint8_t> data, HttpHeaders headers);
 
   std::string url_;
   HttpOptions options_;
@@ -64,7 +75,9 @@ class HttpRequest {
   long responseCode_ = 0;
   std::string error_;
   std::vector<std::uint8_t> data_;
-  std::atomic<bool> aborted_{false};  // read by the worker thread
+  HttpHeaders headers_;
+  std::atomic<bool> aborted_{false};              // read by the worker thread
+  std::atomic<std::size_t> bytesReceived_{0};     // written by the worker thread
 };
 
 }  // namespace engine::net

@@ -57,7 +57,8 @@ GameObject* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, Gam
       Log::Once(LogLevel::Error, fmt::format("Pool \"{0}\": a template without a name cannot be spawned", name_));
       return nullptr;
     }
-    Log::Once(LogLevel::Info,
+    // Pools are prepared before play: a template met only now allocates during play.
+    Log::Once(LogLevel::Warning,
               fmt::format("Pool \"{0}\": \"{1}\" was not registered; registered with no preload and no cap", name_,
                           prefab.name));
     index = AddTemplate(prefab, 0, 0);

@@ -173,12 +173,42 @@ bool SaveStore::Exec(const char* sql) {
 }
 
 void SaveStore::WriteFailed(std::string_view key, std::string_view what) {
+  if (batchDepth_ > 0) batchFailed_ = true;
   if (failedKeys_.emplace(key).second)
     Log::Error("Could not save {0} in {1}: {2}; the game goes on without saving it", key, path_.string(), what);
 }
 
 void SaveStore::WriteSucceeded(std::string_view key) {
   if (auto it = failedKeys_.find(key); it != failedKeys_.end()) failedKeys_.erase(it);
+}
+
+// --- Batches ----------------------------------------------------------------
+
+SaveStore::Batch::Batch(SaveStore& store) : store_(store) {
+  if (store_.batchDepth_++ > 0) return;
+  store_.batchFailed_ = false;
+  if (!store_.Exec("BEGIN IMMEDIATE")) {
+    store_.batchFailed_ = true;
+    if (store_.writable_) Log::Error("Could not start a grouped save in {0}", store_.path_.string());
+  }
+}
+
+bool SaveStore::Batch::Commit() {
+  if (ended_) return committed_;
+  ended_ = true;
+  const bool outermost = --store_.batchDepth_ == 0;
+  if (!outermost) return committed_ = !store_.batchFailed_;
+  if (!store_.batchFailed_ && store_.Exec("COMMIT")) return committed_ = true;
+  store_.Exec("ROLLBACK");
+  if (store_.writable_) Log::Error("A grouped save in {0} failed; none of its values were stored", store_.path_.string());
+  return committed_ = false;
+}
+
+SaveStore::Batch::~Batch() {
+  if (ended_) return;
+  // Ending without a commit abandons the group, the outer ones too.
+  store_.batchFailed_ = true;
+  Commit();
 }
 
 // --- Keys and values --------------------------------------------------------

@@ -103,6 +103,28 @@ class SaveStore {
   /// The small preference store beside the save (its own table).
   Preferences& preferences() { return *preferences_; }
 
+  /// Groups writes into one transaction. Every write made through the store
+  /// (records, lists, date-times, preferences) while a batch is open joins it:
+  /// Commit() makes them durable together, and a batch that ends without a
+  /// commit, or in which a write failed, rolls every one of them back, so a
+  /// kill or an error at any moment leaves all or nothing. Batches nest: only
+  /// the outermost one touches the transaction, and an inner failure fails it.
+  class Batch {
+   public:
+    explicit Batch(SaveStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    /// True when every write of the batch is stored (for an inner batch: none
+    /// failed so far). A second call returns the first answer.
+    bool Commit();
+
+   private:
+    SaveStore& store_;
+    bool ended_ = false;
+    bool committed_ = false;
+  };
+
  private:
   friend class Preferences;
   enum class Kind { Record, IntList, DateTime };
@@ -123,6 +145,8 @@ class SaveStore {
   bool writable_ = false;
   mutable std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
   std::set<std::string, std::less<>> failedKeys_;  // write errors are logged once per key
+  int batchDepth_ = 0;       // open batches; the outermost owns the transaction
+  bool batchFailed_ = false;  // a write inside the open batch failed
   std::unique_ptr<Preferences> preferences_;
 };
 

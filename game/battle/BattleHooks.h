@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/TabType.h"
+#include "game/common/TabType.h"
 
 namespace Tavrin::GamePlay {
 

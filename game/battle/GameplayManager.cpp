@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/GameplayPrefabs.h"
+#include "game/battle/enemies/DropCoin.h"
 #include "game/battle/enemies/EnemyActionController.h"
 #include "game/battle/heroes/HeroController.h"
 #include "game/battle/hud/GamePlayPanel.h"
@@ -46,6 +47,7 @@ void GameplayManager::Awake() {
 void GameplayManager::Start() { StartCoroutine(IEStartGame()); }
 
 void GameplayManager::OnDestroy() {
+  StoreCoins();  // give-up, restart, next level, home and quit all end the scene
   if (Current() == this) TheManager().Reset();
   engine::Physics2D::SetAutoSyncTransforms(true);
   Singleton::OnDestroy();
@@ -93,6 +95,7 @@ void GameplayManager::ShowVictory(const ChapterLevel& level, int stars, bool isE
   ForEachHero(&HeroController::ResetSkillGuild);
   if (State == GameState::PLAYING) engine::Time::SetTimeScale(1);
   State = GameState::SHOWING_RESULT_SUCCESS;
+  StoreCoins();
   if (GamePlayUIManager* ui = uiManager.Get(); ui && ui->resultPanel) ui->resultPanel->Show(level, stars, isEndChapter);
   BattleHooks::Get().logChapterLevel(level.chapter, level.level, LevelEventType::COMPLETE, stars, "");
   if (IngameBGMController* music = IngameBGMController::Current()) music->PlayVictoryBGM();
@@ -100,11 +103,17 @@ void GameplayManager::ShowVictory(const ChapterLevel& level, int stars, bool isE
 
 void GameplayManager::SetGameOver() {
   State = GameState::SHOWING_RESULT_FAIL;
+  StoreCoins();
   if (GamePlayUIManager* ui = uiManager.Get(); ui && ui->gameOverPanel) ui->gameOverPanel->Show();
   if (IngameBGMController* music = IngameBGMController::Current()) music->PlayDefeatBGM();
   const int waves = static_cast<int>(chapterLevel.waves.size());
   BattleHooks::Get().logChapterLevel(chapterLevel.chapter, chapterLevel.level, LevelEventType::FAIL, 0,
                                      fmt::format("Wave {0}/{1}", curSpawnWave, waves));
+}
+
+void GameplayManager::StoreCoins() {
+  for (DropCoin* coin : engine::FindObjectsOfType<DropCoin>()) coin->PayNow();
+  if (const DataManager* data = DataManager::Instance()) data->userBasicData.Save();
 }
 
 void GameplayManager::ShowDmgWarning() {

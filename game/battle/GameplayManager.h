@@ -147,6 +147,9 @@ class GameplayManager : public Helpers::Singleton<GameplayManager> {
   void EndWhenNothingIsLeft();
 
   void ShowVictory(const ChapterLevel& level, int stars, bool isEndChapter);
+  /// Pays the coins still flying and stores the balance: every way out of a battle (victory,
+  /// defeat, leaving the scene) stores the coins the player saw picked up.
+  void StoreCoins();
   void ClearAllEnemies();
   void SpawnHitScreen();
   void ForEachHero(void (HeroController::*operation)());

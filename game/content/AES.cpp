@@ -14,6 +14,7 @@
 #include "engine/storage/StoredCheck.h"
 #include "game/content/ContentLimits.h"
 #include "game/content/ContentSettings.h"
+#include "game/content/DownloadProgress.h"
 #include "game/content/Files.h"
 
 namespace Ossel::AESEncryption {
@@ -223,7 +224,8 @@ fs::path AES::SaveWorldInfoToPersistent(std::span<const std::uint8_t> bytes, con
   return path;
 }
 
-engine::Routine AES::IESaveChapter(std::string link, std::string fileName, fs::path folder, bool* saved) {
+engine::Routine AES::IESaveChapter(std::string link, std::string fileName, fs::path folder, bool* saved,
+                                   const Tavrin::Content::ReleaseManifest* manifest) {
   if (saved) *saved = false;
   if (folder.empty()) folder = WORLD_PERSISTENT_PATH();
   std::error_code ec;
@@ -231,9 +233,14 @@ engine::Routine AES::IESaveChapter(std::string link, std::string fileName, fs::p
   const fs::path target = folder / (fileName + std::string(fileExtension));
   Log::Info("Download file from {0}", link);
   auto request = engine::net::HttpClient::Get().SendGet(link);
+  Tavrin::Content::DownloadProgress::Shared().Watch(request);
   co_await engine::net::WaitForRequest(request);
   if (!request->succeeded()) {
     Log::Error("Download file error {0} | {1}", request->error(), link);
+    co_return;
+  }
+  if (const auto why = manifest ? manifest->Refuse(link, request->data()) : std::nullopt) {
+    Log::Error("Download file error {0} | {1}", *why, link);
     co_return;
   }
   try {

@@ -12,6 +12,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/routines/Routine.h"
 #include "game/content/Chapter.h"
+#include "game/content/ReleaseManifest.h"
 #include "game/content/WorldInfo.h"
 
 namespace Ossel::AESEncryption {
@@ -83,9 +84,10 @@ class AES {
                                                          const std::filesystem::path& folder = {});
   /// Downloads one chapter file into `folder` (default: the persistent folder) as
   /// fileName + ".json"; the file is replaced whole, or left as it was on failure.
-  /// `saved`, when given, tells whether it was.
+  /// `saved`, when given, tells whether it was. With a `manifest`, bytes that are
+  /// not the file it lists (size, SHA-256) are a failed download.
   static engine::Routine IESaveChapter(std::string link, std::string fileName, std::filesystem::path folder = {},
-                                       bool* saved = nullptr);
+                                       bool* saved = nullptr, const Tavrin::Content::ReleaseManifest* manifest = nullptr);
   /// Authoring: writes `chap` enciphered whole as "{folder}/{id}.json"; returns the
   /// path, or an empty path (logged "Message:...", old file kept) on failure.
   static std::filesystem::path SaveChapterToProjectFolder(const Chapter& chap, const std::filesystem::path& folder);

@@ -6,6 +6,8 @@
 #include "engine/net/HttpClient.h"
 #include "game/content/AES.h"
 #include "game/content/ContentSettings.h"
+#include "game/content/DownloadProgress.h"
+#include "game/content/ReleaseManifest.h"
 
 namespace Tavrin::Content {
 
@@ -47,12 +49,40 @@ bool Commit(const fs::path& staging, std::size_t chapterCount) {
   return true;
 }
 
-engine::Routine IEDownloadWorld(std::string version, std::string link, CatalogueSlot& slot) {
-  Log::Info("Download world from {0}", link);
+// The release's manifest, beside its index; none (logged) when it cannot be had.
+engine::Routine IEFetchManifest(std::string indexLink, std::optional<ReleaseManifest>& out) {
+  const std::string link = ReleaseManifest::LinkBeside(indexLink);
   auto request = engine::net::HttpClient::Get().SendGet(link);
   co_await engine::net::WaitForRequest(request);
   if (!request->succeeded()) {
     Log::Error("Download world file error {0} | {1}", request->error(), link);
+    co_return;
+  }
+  try {
+    out = ReleaseManifest::Parse(std::string_view(reinterpret_cast<const char*>(request->data().data()),
+                                                  request->data().size()));
+    out->link = link;
+  } catch (const std::exception& e) {
+    Log::Error("Download world file error {0} | {1}", e.what(), link);
+  }
+}
+
+engine::Routine IEDownloadWorld(std::string version, std::string link, CatalogueSlot& slot) {
+  Log::Info("Download world from {0}", link);
+  std::optional<ReleaseManifest> manifest;
+  co_await IEFetchManifest(link, manifest);
+  if (!manifest) co_return;
+  const DownloadProgressScope progress(manifest->TotalBytes());
+
+  auto request = engine::net::HttpClient::Get().SendGet(link);
+  DownloadProgress::Shared().Watch(request);
+  co_await engine::net::WaitForRequest(request);
+  if (!request->succeeded()) {
+    Log::Error("Download world file error {0} | {1}", request->error(), link);
+    co_return;
+  }
+  if (const auto why = manifest->Refuse(link, request->data())) {
+    Log::Error("Download world file error {0} | {1}", *why, link);
     co_return;
   }
   WorldInfo info;
@@ -77,7 +107,7 @@ engine::Routine IEDownloadWorld(std::string version, std::string link, Catalogue
   bool complete = true;
   for (std::size_t i = 0; i < info.chapterLinks.size(); ++i) {
     bool saved = false;
-    co_await AES::IESaveChapter(info.chapterLinks[i], std::to_string(i + 1), staging, &saved);
+    co_await AES::IESaveChapter(info.chapterLinks[i], std::to_string(i + 1), staging, &saved, &*manifest);
     if (saved) {
       try {
         AES::GetChapter(staging / FileName(std::to_string(i + 1)));

@@ -26,8 +26,10 @@ struct CatalogueSlot {
 std::pair<std::string, std::string> SplitWorldDataVersion(std::string_view remoteValue);
 
 /// The start-up content load. When the remote pair differs from the saved one and
-/// names an address, the new set is downloaded first: the index and every chapter
-/// go to a staging folder, and only a complete set whose files all decipher
+/// names an address, the new set is downloaded first: its manifest (beside the
+/// index) gives each file's size and SHA-256 and the total for DownloadProgress;
+/// the index and every chapter that match it go to a staging folder, and only a
+/// complete set whose files all match and decipher
 /// replaces the stored one (file by file, each renamed over the old), after which
 /// the pair is saved; any failure keeps the stored set and pair. A new pair
 /// without an address plays the shipped set. Then the catalogue is loaded: the

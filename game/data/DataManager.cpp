@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 namespace Tavrin::GamePlay {
 namespace {

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Saturating.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
-#include "game/ui/GameEvents.h"
 
 namespace Tavrin::GamePlay {
 namespace {

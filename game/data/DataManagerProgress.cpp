@@ -83,7 +83,7 @@ PlayedLevelResult DataManager::SavePlayedLevel(std::int32_t chapter, std::int32_
       userChapters.Add(Data::UserChapter::StarterChapter(next), true);
       userChapters.selectedChapter = next;
       userChapters.lastUnlockedChapter = next;
-      result.newChapterUnlocked = true;
+      result.newChapterUnlocked = next != chapter;  // the last chapter has none after it to open
     }
   } else {
     userChapters.lastPlayedChapter = chapter;

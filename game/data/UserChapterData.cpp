@@ -4,8 +4,8 @@
 
 #include "engine/messages/Messenger.h"
 #include "engine/util/Random.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
-#include "game/ui/GameEvents.h"
 
 namespace Tavrin::Data {
 

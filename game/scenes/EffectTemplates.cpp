@@ -99,6 +99,11 @@ void PreloadEffects(engine::Pool& vfx, const engine::Resources& resources) {
   Preload(vfx, resources, EffectPaths::DROP_COIN, 20, 150);
   Preload(vfx, resources, EffectPaths::TAP_MARK, 4, 20);
   Preload(vfx, resources, GamePlay::ProjectilePaths::DAMAGE_TEXT, 30, 150);
+  Preload(vfx, resources, GamePlay::ProjectilePaths::BOW_ARROW, 10, 60);
+  Preload(vfx, resources, GamePlay::ProjectilePaths::HIT_SPARK, 20, 120);
+  Preload(vfx, resources, GamePlay::ProjectilePaths::HIT_DUST, 10, 60);
+  Preload(vfx, resources, GamePlay::ProjectilePaths::TAP_SHOT, 4, 20);
+  Preload(vfx, resources, GamePlay::ProjectilePaths::TAP_FLASH, 4, 20);
 }
 
 }  // namespace Tavrin::Scenes

@@ -19,7 +19,8 @@ struct EffectPaths {
 /// Registers the hit spark, the death burst, the dropped coin and the tap mark.
 void RegisterEffectTemplates(engine::Resources& resources);
 
-/// Puts them (and the floating damage number) in the "VFX" pool with room for a busy battle.
+/// Puts them, the floating damage number, the bow's arrow, the tap shot and the hit effects of
+/// shots in the "VFX" pool with room for a busy battle.
 void PreloadEffects(engine::Pool& vfx, const engine::Resources& resources);
 
 }  // namespace Tavrin::Scenes

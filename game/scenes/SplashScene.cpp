@@ -14,6 +14,7 @@
 #include "game/data/tables/TablesRepository.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/nettime/TimeManager.h"
+#include "game/services/startup/DownloadProgressBar.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/services/startup/SplashManager.h"
 #include "game/ui/look/CartoonLook.h"
@@ -140,6 +141,31 @@ GameObject& BuildLoading(GameObject& canvas) {
   return loading->gameObject();
 }
 
+/// In the open sky between the logo and the squad, where nothing else is drawn while the splash waits.
+void BuildDownloadBar(GameObject& canvas) {
+  RectTransform* panel = Look::Node(canvas, "DownloadBar", {0.5f, 1}, {0, -790}, {880, 200});
+  Look::Panel(panel->gameObject(), {{46, 40, 78, 200}, {46, 40, 78, 160}}, 50, 0, false)->raycastTarget = false;
+  RectTransform* caption = Look::Node(panel->gameObject(), "Caption", {0.5f, 1}, {0, -45}, {820, 60});
+  Look::Text(caption->gameObject(), "Text", "Downloading new levels", 44, Color::White(), true);
+
+  RectTransform* track = Look::Node(panel->gameObject(), "Track", {0.5f, 0}, {0, 60}, {800, 64});
+  Look::Panel(track->gameObject(), {{90, 30, 80, 220}, {60, 20, 60, 220}}, 32, 6, false)->raycastTarget = false;
+  RectTransform* fillRect = Look::Fill(track->gameObject(), "Fill");
+  fillRect->sizeDelta = {-16, -16};
+  engine::ui::Image* fill = Look::Panel(fillRect->gameObject(), Look::ORANGE, 24, 0, false);
+  fill->type = engine::ui::ImageType::Filled;
+  fill->fillAmount = 0;
+  fill->raycastTarget = false;
+  RectTransform* bytes = Look::Fill(track->gameObject(), "Bytes");
+  engine::ui::Label* text = Look::Text(bytes->gameObject(), "Text", "", 34, Color::White(), true);
+
+  auto* bar = canvas.AddComponent<Services::DownloadProgressBar>();
+  bar->_bar = &panel->gameObject();
+  bar->_imgFill = fill;
+  bar->_txtBytes = text;
+  panel->gameObject().SetActive(false);
+}
+
 engine::ui::CanvasGroup* BuildStartPrompt(GameObject& canvas) {
   RectTransform* prompt = Look::Node(canvas, "ButtonStart", {0.5f, 0}, {0, 200}, {700, 150});
   auto* group = prompt->gameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -174,6 +200,7 @@ void BuildSplashScene(engine::Scene&) {
   splash->title = BuildLogo(*canvas);
   splash->bottomEffect = &BuildBottomEffect(*canvas);
   splash->loading = &BuildLoading(*canvas);
+  BuildDownloadBar(*canvas);
   splash->btnFullScreen = BuildFullScreenTarget(*canvas);
   splash->buttonStart = BuildStartPrompt(*canvas);
   canvas->SetActive(true);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "game/ui/TabType.h"
+#include "game/common/TabType.h"
 
 namespace Tavrin::UI {
 

@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
+#include "game/common/MessageType.h"
+#include "game/common/TabType.h"
 #include "game/data/RewardItem.h"
-#include "game/ui/MessageType.h"
-#include "game/ui/TabType.h"
 #include "game/ui/helpers/Singleton.h"
 
 namespace Tavrin::Data {

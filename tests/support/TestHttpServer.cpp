@@ -37,6 +37,8 @@ const char* Reason(int status) {
       return "OK";
     case 302:
       return "Found";
+    case 304:
+      return "Not Modified";
     case 404:
       return "Not Found";
     case 500:
@@ -83,6 +85,18 @@ int TestHttpServer::Hits(const std::string& path) const {
   return it == hits_.end() ? 0 : it->second;
 }
 
+std::string TestHttpServer::LastRequest(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto it = lastRequests_.find(path);
+  return it == lastRequests_.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> TestHttpServer::Bodies(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto it = bodies_.find(path);
+  return it == bodies_.end() ? std::vector<std::string>{} : it->second;
+}
+
 int TestHttpServer::ClosedPort() {
   int port = 0;
   const int fd = BindLoopback(port);
@@ -116,12 +130,26 @@ void TestHttpServer::Serve(int client) {
   const auto second = request.find(' ', first + 1);
   if (first == std::string::npos || second == std::string::npos) return;
   const std::string path = request.substr(first + 1, second - first - 1);
+  const std::size_t headEnd = request.find("\r\n\r\n") + 4;
+  std::size_t bodyLength = 0;
+  if (const auto at = request.find("Content-Length: "); at != std::string::npos && at < headEnd)
+    bodyLength = std::stoul(request.substr(at + 16));
+  while (request.size() < headEnd + bodyLength) {
+    pollfd p{client, POLLIN, 0};
+    if (poll(&p, 1, 2000) <= 0) return;
+    const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    request.append(buffer, static_cast<std::size_t>(n));
+  }
 
   Response response{404, "not found"};
   {
     std::lock_guard lock(mutex_);
     ++hits_[path];
+    lastRequests_[path] = request.substr(0, request.find("\r\n\r\n"));
     if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
+    // Taken on arrival, as a collector stores before it answers.
+    if (bodyLength > 0 && response.status / 100 == 2) bodies_[path].push_back(request.substr(headEnd, bodyLength));
   }
   if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
   const std::size_t length =
@@ -129,6 +157,7 @@ void TestHttpServer::Serve(int client) {
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
   head += "Content-Length: " + std::to_string(length) + "\r\n";
   if (!response.location.empty()) head += "Location: " + response.location + "\r\n";
+  for (const std::string& line : response.headers) head += line + "\r\n";
   head += "Connection: close\r\n\r\n";
   SendAll(client, head);
   SendAll(client, response.body);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,6 +21,7 @@ class TestHttpServer {
     std::size_t announcedLength = std::string::npos;
     std::string location;  // sent as Location (redirects)
     int delayMs = 0;       // wait before answering (time-outs)
+    std::vector<std::string> headers;  // more header lines, "Name: value"
   };
 
   TestHttpServer();
@@ -32,6 +34,10 @@ class TestHttpServer {
   std::string Url(std::string_view path) const;
   int port() const { return port_; }
   int Hits(const std::string& path) const;
+  /// The request line and headers of the last request for `path`, empty if none came.
+  std::string LastRequest(const std::string& path) const;
+  /// The bodies of the requests to `path` (POSTs) answered with a 2xx, in the order they came.
+  std::vector<std::string> Bodies(const std::string& path) const;
 
   /// A loopback port with nothing listening on it (connection refused).
   static int ClosedPort();
@@ -46,6 +52,8 @@ class TestHttpServer {
   mutable std::mutex mutex_;
   std::map<std::string, Response> routes_;
   std::map<std::string, int> hits_;
+  std::map<std::string, std::string> lastRequests_;
+  std::map<std::string, std::vector<std::string>> bodies_;
   std::thread thread_;
 };
 

@@ -12,6 +12,7 @@
 #include "tools/authoring/ContentValidator.h"
 #include "tools/authoring/Inspect.h"
 #include "tools/authoring/LevelTableImport.h"
+#include "tools/authoring/Publish.h"
 
 using namespace Tavrin;
 using Ossel::AESEncryption::AES;
@@ -80,6 +81,17 @@ int main(int argc, char** argv) {
   validate->add_option("dir", folder, "folder with world.json, 1.json, 2.json, ...")->required();
   validate->add_option("--resources", resourcesFolder, "the Resources folder with Data/Enemies (default: the game's)");
 
+  std::string baseUrl;
+  auto* publish = app.add_subcommand(
+      "publish", "Make a content release folder for any static web server: chapters, index, manifest, remote value");
+  publish->add_option("content", source, "folder of chapter01, chapter02, ... (CSV folders or .xlsx workbooks)")
+      ->required();
+  publish->add_option("--version", version, "the release's version label")->required();
+  publish->add_option("--version-code", versionCode, "the release's version number");
+  publish->add_option("--base-url", baseUrl, "the address the release folder will be served from")->required();
+  publish->add_option("--out", out, "the release folder to make (new or empty)")->required();
+  publish->add_option("--resources", resourcesFolder, "the Resources folder with Data/Enemies (default: the game's)");
+
   CLI11_PARSE(app, argc, argv);
   if (quiet) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   if (app.get_subcommands().empty()) {
@@ -110,6 +122,14 @@ int main(int argc, char** argv) {
       std::cout << path.string() << "\n";
     } else if (*inspect) {
       std::cout << Authoring::InspectContentFile(file) << "\n";
+    } else if (*publish) {
+      const auto release = Authoring::PublishRelease(
+          {source, version, versionCode, baseUrl, out, EnemyIds(resourcesFolder)});
+      std::cout << fmt::format(
+          "Published content {0}: {1} chapter(s), {2} bytes, in {3}\n"
+          "Upload the folder as it is to {4}, then set the remote value world_data_version to:\n  {5}\n"
+          "(remote-config.json in the folder holds it)\n",
+          version, release.chapters, release.bytes, out, baseUrl, release.worldDataVersion);
     } else if (*validate) {
       const auto problems = Authoring::ValidateFolder(folder, EnemyIds(resourcesFolder));
       for (const auto& p : problems) std::cout << p.ToString() << "\n";

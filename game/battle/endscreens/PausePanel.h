@@ -11,7 +11,8 @@ namespace Tavrin::GamePlay {
 /// give up (after a confirmation) and go home.
 class PausePanel : public GamePanel {
  public:
-  static constexpr const char* GIVE_UP_TEXT = "Return to Home screen?\nYou'll not gain anything from this game.";
+  static constexpr const char* GIVE_UP_TEXT =
+      "Return to Home screen?\nYou'll keep the coins you picked up but gain no rewards from this level.";
 
   engine::Ref<engine::ui::Slider> sliderSfx;    // 0..1
   engine::Ref<engine::ui::Slider> sliderMusic;  // 0..1

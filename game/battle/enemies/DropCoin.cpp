@@ -12,7 +12,9 @@
 namespace Tavrin::GamePlay {
 
 void DropCoin::Init(int value) {
+  PayNow();  // an instance taken back while still flying pays before it flies again
   _value = value;
+  owed_ = value;
   fade_.Kill();
   move_.Kill();
   if (engine::SpriteRenderer* sprite = _sprite.Get()) {
@@ -30,6 +32,7 @@ void DropCoin::Init(int value) {
 void DropCoin::OnDisable() {
   fade_.Kill();
   move_.Kill();
+  PayNow();
 }
 
 void DropCoin::FlyToHud() {
@@ -39,15 +42,22 @@ void DropCoin::FlyToHud() {
   move_ = engine::DOMove(t, hud ? hud->GetCoinUIPosition() : t.GetPosition(), hud ? _moveDuration : 0)
               .SetDelay(_idleDuration)
               .SetEase(_moveEase)
-              .OnComplete([this] { Pay(); });
+              .OnComplete([this] { Land(); });
 }
 
-void DropCoin::Pay() {
+void DropCoin::PayNow() {
+  if (owed_ <= 0) return;
+  const int value = owed_;
+  owed_ = 0;
   if (GamePlay::DataManager* data = GamePlay::DataManager::Instance())
-    data->AddCoin(_value, false, false, true);
+    data->AddCoin(value, false, false, true);
   else
     engine::Log::Once(engine::LogLevel::Warning, "No DataManager: dropped coins are not paid");
-  if (GameplayManager* manager = GameplayManager::Current()) manager->stats.coinsPickedUp += _value;
+  if (GameplayManager* manager = GameplayManager::Current()) manager->stats.coinsPickedUp += value;
+}
+
+void DropCoin::Land() {
+  PayNow();
   if (engine::Pool* pool = engine::PoolManager::Get(_poolName))
     pool->Despawn(&gameObject());
   else

@@ -151,14 +151,12 @@ engine::Routine EnemyActionController::IEIdle() {
 namespace Tavrin::GamePlay {
 namespace {
 
-// Runs on the projectile, so a shot already drawn leaves even when its archer falls during the wind-up.
-engine::Routine IELaunch(engine::Ref<ProjectileController> shot, engine::Ref<EnemyActionController> shooter,
-                         float delay) {
+// Runs on the projectile with the archer's numbers taken when the shot was drawn, so the shot
+// leaves even when its archer falls (or goes back to its pool) during the wind-up.
+engine::Routine IELaunch(engine::Ref<ProjectileController> shot, float speed, Data::DamageInfo damage, float delay) {
   co_await engine::WaitForSeconds{delay};
-  ProjectileController* p = shot.Get();
-  EnemyActionController* enemy = shooter.Get();
-  if (p && enemy)
-    p->Shoot(enemy->baseInfo.projectileSpeed, Data::Side::ENEMY, &enemy->dmgInfo, GameplayManager::GetEnemyPoolName());
+  if (ProjectileController* p = shot.Get())
+    p->Shoot(speed, Data::Side::ENEMY, damage, GameplayManager::GetEnemyPoolName());
 }
 
 }  // namespace
@@ -169,7 +167,7 @@ void EnemyActionController::SpawnRangePrefab(float delay) {
   if (!rangePrefab || !pool) return;
   engine::GameObject* shot = pool->Spawn(*rangePrefab, transform().GetPosition(), 0);
   if (auto* projectile = shot ? shot->GetComponent<ProjectileController>() : nullptr)
-    projectile->StartCoroutine(IELaunch(projectile, this, delay));
+    projectile->StartCoroutine(IELaunch(projectile, baseInfo.projectileSpeed, dmgInfo, delay));
 }
 
 }  // namespace Tavrin::GamePlay

@@ -46,6 +46,9 @@ class EnemyActionController : public engine::Component {
   bool IsDead() const;
   void Despawn();
   void StartMove();
+  /// The ranged attack's launch event: draws the projectile from the enemy pool;
+  /// it flies `delay` seconds later, with the numbers the enemy has now.
+  void SpawnRangePrefab(float delay);
 
   void Awake() override;
   void Update() override;
@@ -56,8 +59,6 @@ class EnemyActionController : public engine::Component {
   void DetectWall();
   engine::Routine IEAttack();
   engine::Routine IEIdle();
-  /// Draws the projectile from the enemy pool; it flies `delay` seconds later.
-  void SpawnRangePrefab(float delay);
 };
 
 }  // namespace Tavrin::GamePlay

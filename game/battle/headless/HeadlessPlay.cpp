@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -86,6 +87,22 @@ class QuietHooks {
   BattleHooks saved_;
 };
 
+/// The content the player's own game would play: the remote values cached in the
+/// save, and the set downloaded into the player's data folder (not the copy's).
+class PlayersContent {
+ public:
+  explicit PlayersContent(const fs::path& dataDir) : saved_(Content::ContentSettings::Get()) {
+    if (!dataDir.empty()) Content::ContentSettings::Get().persistentRoot = dataDir;
+    Services::RemoteConfigManager::remoteData = Services::RemoteData::Load();
+  }
+  ~PlayersContent() { Content::ContentSettings::Get() = saved_; }
+  PlayersContent(const PlayersContent&) = delete;
+  PlayersContent& operator=(const PlayersContent&) = delete;
+
+ private:
+  Content::ContentSettings saved_;
+};
+
 HeadlessPlayResult Error(std::string why) {
   HeadlessPlayResult r;
   r.result = "error: " + std::move(why);
@@ -120,6 +137,38 @@ HeadlessPlayResult Report(const GameplayManager& manager, const char* result) {
   return r;
 }
 
+/// The save copy, the quiet screens, the engine and the loaded player: what every run starts from.
+class Session {
+ public:
+  explicit Session(const HeadlessPlayOptions& options)
+      : save_(options.dataDir), app_(kFrameStep), content_(options.dataDir) {
+    if (!save_.error().empty()) {
+      error_ = save_.error();
+      return;
+    }
+    if (options.seed) engine::Random::Shared().Seed(*options.seed);
+    if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir)) {
+      error_ = fmt::format("--content {0} holds no content set", options.contentDir.string());
+      return;
+    }
+    Content::InstallContentHooks();
+    data_ = LoadPlayerData(app_);
+    if (!data_) error_ = "the player's records did not load";
+  }
+
+  const std::string& error() const { return error_; }
+  engine::HeadlessApp& app() { return app_; }
+  DataManager& data() { return *data_; }
+
+ private:
+  SaveCopy save_;
+  QuietHooks quiet_;
+  engine::HeadlessApp app_;
+  PlayersContent content_;
+  DataManager* data_ = nullptr;
+  std::string error_;
+};
+
 }  // namespace
 
 std::string HeadlessPlayResult::ToLine() const {
@@ -129,17 +178,10 @@ std::string HeadlessPlayResult::ToLine() const {
 }
 
 HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options) {
-  SaveCopy save(options.dataDir);
-  if (!save.error().empty()) return Error(save.error());
-  QuietHooks quiet;
-  engine::HeadlessApp app(kFrameStep);
-  if (options.seed) engine::Random::Shared().Seed(*options.seed);
-  if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir))
-    return Error(fmt::format("--content {0} holds no content set", options.contentDir.string()));
-  Content::InstallContentHooks();
-
-  DataManager* data = LoadPlayerData(app);
-  if (!data) return Error("the player's records did not load");
+  Session session(options);
+  if (!session.error().empty()) return Error(session.error());
+  engine::HeadlessApp& app = session.app();
+  DataManager* data = &session.data();
   data->SetCurrentPlay(options.chapter, options.level);
   try {
     data->GetCurZoneLevel(false);
@@ -164,6 +206,16 @@ HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options) {
   if (battle->IsDefeated()) return Report(*battle, "defeat");
   app.RunFrames(kCoinLandingFrames);
   return Report(*battle, "victory");
+}
+
+std::vector<ChapterSize> ListLevels(const HeadlessPlayOptions& options, std::string& error) {
+  Session session(options);
+  error = session.error();
+  std::vector<ChapterSize> chapters;
+  if (!error.empty()) return chapters;
+  for (const Content::Chapter& chapter : session.data().chapters)
+    chapters.push_back({chapter.basic.id, static_cast<int>(chapter.levels.size())});
+  return chapters;
 }
 
 int RunHeadlessPlay(const HeadlessPlayOptions& options, std::ostream& out) {

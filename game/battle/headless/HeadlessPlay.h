@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavrin::GamePlay {
 
@@ -36,6 +37,15 @@ struct HeadlessPlayResult {
 /// Plays the level with the saved squad (bow and heroes fight on their own: no
 /// taps, no skills) at full simulation speed, headless, and reports how it went.
 HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options);
+
+struct ChapterSize {
+  int chapter = 0;
+  int levels = 0;
+};
+
+/// The chapters the run would find (the shipped set, or --content's) with their numbers of levels, in
+/// index order; empty with `error` set when the player's records or the content do not load.
+std::vector<ChapterSize> ListLevels(const HeadlessPlayOptions& options, std::string& error);
 
 /// PlayLevelHeadless with its one result line written to `out`. The exit code:
 /// 0 victory, 1 defeat, 2 timeout or error.

@@ -162,7 +162,7 @@ void BowController::ReleaseArrow() {
   auto* arrowShot = shot ? shot->GetComponent<ArrowController>() : nullptr;
   if (!arrowShot) return;
   if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
-  arrowShot->Shoot(curEvolve, from.Up() * arrowForce, side, &dmgInfo, "VFX");
+  arrowShot->Shoot(curEvolve, from.Up() * arrowForce, side, dmgInfo, "VFX");
 }
 
 }  // namespace Tavrin::GamePlay

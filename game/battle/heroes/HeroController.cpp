@@ -241,7 +241,7 @@ void HeroController::OnSkill1Event() {
   const float aim = Helpers::Utils::GetDirection(from.xy(), GetSkillTargetPos().xy());
   engine::GameObject* shot = pool->Spawn(*skill1Prefab, from, aim);
   if (auto* projectile = shot ? shot->GetComponent<ProjectileController>() : nullptr)
-    projectile->Shoot(arrowForce, baseData.data.side, &dmgSkillInfo, GameplayManager::GetHeroPoolName());
+    projectile->Shoot(arrowForce, baseData.data.side, dmgSkillInfo, GameplayManager::GetHeroPoolName());
 }
 
 void HeroController::ShowTutorial() {

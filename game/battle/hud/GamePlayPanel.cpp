@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/GameplayManager.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/GameConstant.h"
-#include "game/ui/GameEvents.h"
 
 namespace Tavrin::GamePlay {
 namespace {

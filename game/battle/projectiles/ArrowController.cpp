@@ -10,13 +10,13 @@ void ArrowController::Awake() {
     if (engine::GameObject* visual = sprite.Get()) _sprArrow = visual->GetComponent<engine::SpriteRenderer>();
 }
 
-void ArrowController::Shoot(int evolve, float force, Data::Side shooterSide, const Data::DamageInfo* damage,
+void ArrowController::Shoot(int evolve, float force, Data::Side shooterSide, const Data::DamageInfo& damage,
                             std::string_view pool) {
   SetEvolve(evolve);
   ProjectileController::Shoot(force, shooterSide, damage, pool);
 }
 
-void ArrowController::Shoot(int evolve, engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo* damage,
+void ArrowController::Shoot(int evolve, engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo& damage,
                             std::string_view pool) {
   SetEvolve(evolve);
   ProjectileController::Shoot(force, shooterSide, damage, pool);

@@ -15,8 +15,8 @@ class ArrowController : public ProjectileController {
   engine::Ref<engine::SpriteRenderer> _sprArrow;
 
   using ProjectileController::Shoot;
-  void Shoot(int evolve, float force, Data::Side shooterSide, const Data::DamageInfo* damage, std::string_view pool);
-  void Shoot(int evolve, engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo* damage,
+  void Shoot(int evolve, float force, Data::Side shooterSide, const Data::DamageInfo& damage, std::string_view pool);
+  void Shoot(int evolve, engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo& damage,
              std::string_view pool);
 
   void Awake() override;

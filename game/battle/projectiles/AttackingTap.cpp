@@ -37,7 +37,7 @@ void AttackingTap::OnTapScreen(engine::Vec2 at, const EnemyActionController& ene
   const float aim = Helpers::Utils::GetDirection(at, enemy.transform().GetPosition().xy());
   engine::GameObject* shot = vfx->Spawn(*_projectilePrefab, place, aim);
   if (auto* projectile = shot ? shot->GetComponent<ProjectileController>() : nullptr)
-    projectile->Shoot(SHOT_FORCE, Data::Side::KINGDOM, &tapDamage, "VFX");
+    projectile->Shoot(SHOT_FORCE, Data::Side::KINGDOM, tapDamage, "VFX");
 }
 
 }  // namespace Tavrin::GamePlay

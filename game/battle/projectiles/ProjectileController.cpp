@@ -15,9 +15,6 @@
 namespace Tavrin::GamePlay {
 namespace {
 
-// A launch without a record still flies and resolves; it just deals nothing.
-const Data::DamageInfo NO_DAMAGE{};
-
 bool OnLayer(const engine::GameObject& object, engine::LayerMask mask) {
   return (engine::LayerBit(object.layer) & mask) != 0;
 }
@@ -29,12 +26,12 @@ void ProjectileController::Awake() {
   if (!rig) rig = gameObject().GetComponent<engine::Rigidbody2D>();
 }
 
-void ProjectileController::Shoot(float force, Data::Side shooterSide, const Data::DamageInfo* damage,
+void ProjectileController::Shoot(float force, Data::Side shooterSide, const Data::DamageInfo& damage,
                                  std::string_view pool) {
   Launch(transform().Up() * force, shooterSide, damage, pool);
 }
 
-void ProjectileController::Shoot(engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo* damage,
+void ProjectileController::Shoot(engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo& damage,
                                  std::string_view pool) {
   if (spawnClip) {
     if (engine::AudioSource* s = source.Get()) {
@@ -45,16 +42,13 @@ void ProjectileController::Shoot(engine::Vec2 force, Data::Side shooterSide, con
   Launch(force, shooterSide, damage, pool);
 }
 
-void ProjectileController::Launch(engine::Vec2 impulse, Data::Side shooterSide, const Data::DamageInfo* damage,
+void ProjectileController::Launch(engine::Vec2 impulse, Data::Side shooterSide, const Data::DamageInfo& damage,
                                   std::string_view pool) {
-  if (!damage)
-    engine::Log::Once(
-        engine::LogLevel::Warning,
-        fmt::format("Projectile \"{0}\" launched without damage numbers; it deals none", gameObject().name));
   poolName = pool;
-  dmgInfo = damage ? damage : &NO_DAMAGE;
+  dmgInfo = damage;
   side = shooterSide;
   isDespawning = false;
+  launched = true;
   if (usingScale) {
     if (engine::GameObject* visual = sprite.Get()) {
       StopShrinking();
@@ -70,8 +64,11 @@ void ProjectileController::Launch(engine::Vec2 impulse, Data::Side shooterSide, 
   body->AddForce(impulse, engine::ForceMode2D::Impulse);
 }
 
+// Fresh from the pool: nothing to hit until the launcher lets go of it.
+void ProjectileController::OnEnable() { launched = false; }
+
 void ProjectileController::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (isDespawning) return;
+  if (!launched || isDespawning) return;
   if (other.gameObject().CompareTag(BattleTags::DESTROY_AREA)) return Despawn();
   if (side == Data::Side::KINGDOM)
     HitEnemy(other);
@@ -85,7 +82,7 @@ void ProjectileController::HitEnemy(engine::Collider2D& other) {
   if (!manager || !unit || !OnLayer(other.gameObject(), manager->EnemyLayer)) return;
   UnitHealth* health = unit->GetComponent<UnitHealth>();
   if (!health || health->State == UnitState::DEAD) return;
-  health->TakeHit(dmgInfo->GetDmg());
+  health->TakeHit(dmgInfo.GetDmg());
   // A piercing shot that does not stop at enemies goes on through the whole line.
   if (type == ProjectileType::PIERCING && !despawnOnTriggerEnemy) return;
   DespawnWithHitFX(other.transform().GetPosition());
@@ -96,7 +93,7 @@ void ProjectileController::HitWall(engine::Collider2D& other) {
   if (!manager || !OnLayer(other.gameObject(), manager->BaseWallLayer)) return;
   BaseWallController* wall = other.gameObject().GetComponent<BaseWallController>();
   if (!wall || wall->State == UnitState::DEAD) return;
-  wall->TakeHit(dmgInfo->GetDmg());
+  wall->TakeHit(dmgInfo.GetDmg());
   if (type == ProjectileType::NON_PIERCING) DespawnWithHitFX(other.transform().GetPosition());
 }
 

@@ -23,6 +23,7 @@ enum class ProjectileType : std::int32_t { NON_PIERCING = 0, PIERCING = 1 };
 /// trigger contacts: a KINGDOM projectile damages the enemy it touches, any
 /// other side damages the wall. The field's edge ("DestroyArea") sends it back
 /// to its pool. It resolves once: later contacts are ignored until the next launch.
+/// A shot taken from its pool but not launched yet (an archer's wind-up) touches nothing.
 class ProjectileController : public engine::Component {
  public:
   engine::Ref<engine::Rigidbody2D> rig;
@@ -31,8 +32,8 @@ class ProjectileController : public engine::Component {
   const engine::Prefab* hitVFX = nullptr;
   Data::Side side = Data::Side::KINGDOM;
   ProjectileType type = ProjectileType::NON_PIERCING;
-  /// The shooter's record, read at each contact: a change during the flight counts.
-  const Data::DamageInfo* dmgInfo = nullptr;
+  /// A copy of the shooter's numbers at the launch: the shooter may be gone by the time it lands.
+  Data::DamageInfo dmgInfo;
   bool usingScale = true;
   float minScale = 0.3f;
   float maxScale = 0.8f;
@@ -42,11 +43,12 @@ class ProjectileController : public engine::Component {
   engine::Ref<engine::AudioSource> source;
   Audio::Clip spawnClip;  // played by vector launches
   bool isDespawning = false;
+  bool launched = false;  // from the launch until it goes back to its pool
 
   /// Pushes the projectile along its own up with `force`.
-  virtual void Shoot(float force, Data::Side shooterSide, const Data::DamageInfo* damage, std::string_view pool);
+  virtual void Shoot(float force, Data::Side shooterSide, const Data::DamageInfo& damage, std::string_view pool);
   /// Pushes it with the impulse `force` and plays the launch sound.
-  virtual void Shoot(engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo* damage, std::string_view pool);
+  virtual void Shoot(engine::Vec2 force, Data::Side shooterSide, const Data::DamageInfo& damage, std::string_view pool);
 
   /// Resolves the flight where it hit: effect, look reset, back to the pool
   /// when `despawnOnTriggerEnemy`. Once only.
@@ -55,10 +57,11 @@ class ProjectileController : public engine::Component {
   void Despawn();
 
   void Awake() override;
+  void OnEnable() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
  private:
-  void Launch(engine::Vec2 impulse, Data::Side shooterSide, const Data::DamageInfo* damage, std::string_view pool);
+  void Launch(engine::Vec2 impulse, Data::Side shooterSide, const Data::DamageInfo& damage, std::string_view pool);
   // Contacts with anything but a living enemy (KINGDOM) or a standing wall (other sides) pass.
   void HitEnemy(engine::Collider2D& other);
   void HitWall(engine::Collider2D& other);

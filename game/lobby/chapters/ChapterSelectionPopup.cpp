@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectMask.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterCell.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {

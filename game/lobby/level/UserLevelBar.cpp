@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/ui/CommonSpriteHolder.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {

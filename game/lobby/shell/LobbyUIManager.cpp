@@ -1,9 +1,9 @@
 #include "game/lobby/shell/LobbyUIManager.h"
 
 #include "engine/messages/Messenger.h"
+#include "game/common/GameEvents.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/common/TabType.h"
 #include "game/ui/ScreenLinks.h"
-#include "game/ui/TabType.h"
 #include "game/ui/screens/PanelBase.h"
 
 namespace Tavrin::Game {

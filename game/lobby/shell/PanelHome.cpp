@@ -7,13 +7,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/level/UserLevelBar.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/ui/CommonSpriteHolder.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI::Lobby {

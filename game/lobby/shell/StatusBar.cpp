@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/GameConstant.h"
-#include "game/ui/GameEvents.h"
 
 namespace Tavrin::UI::Lobby {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/ui/TabType.h"
+#include "game/common/TabType.h"
 #include "game/ui/screens/PanelBase.h"
 
 namespace Tavrin::UI::Lobby {

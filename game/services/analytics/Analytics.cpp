@@ -8,6 +8,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/services/analytics/QueuedAnalytics.h"
+#include "game/services/settings/ServiceSettings.h"
 
 namespace Tavrin::Services {
 namespace {
@@ -19,16 +21,20 @@ std::unique_ptr<IAnalytics>& Slot() {
 
 }  // namespace
 
-void LocalEventLog::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+nlohmann::json EventRecord(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   nlohmann::json params = nlohmann::json::object();
   for (const AnalyticsParameter& p : parameters)
     std::visit([&](const auto& value) { params[p.name] = value; }, p.value);
-  const nlohmann::json line = {
+  return {
       {"time",
        fmt::format("{:%Y-%m-%dT%H:%M:%S}", std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()))},
       {"event", name},
       {"params", params},
   };
+}
+
+void LocalEventLog::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+  const nlohmann::json line = EventRecord(name, parameters);
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   std::ofstream out(file_, std::ios::app);
@@ -38,7 +44,13 @@ void LocalEventLog::LogEvent(std::string_view name, const std::vector<AnalyticsP
 
 IAnalytics& Analytics::Current() {
   std::unique_ptr<IAnalytics>& current = Slot();
-  if (!current) current = std::make_unique<LocalEventLog>(engine::SaveStore::DataFolder() / LOG_FILE);
+  if (current) return *current;
+  const auto& collector = ServiceSettings::Current().analytics();
+  if (collector.url.empty())
+    current = std::make_unique<LocalEventLog>(engine::SaveStore::DataFolder() / LOG_FILE);
+  else
+    current = std::make_unique<QueuedAnalytics>(engine::SaveStore::DataFolder() / engine::SaveStore::FILE_NAME,
+                                                EventUploader::Options{collector.url});
   return *current;
 }
 

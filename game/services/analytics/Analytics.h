@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ class IAnalytics {
   virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
+/// One event as the game records it: {"time": ..., "event": ..., "params": {...}}.
+nlohmann::json EventRecord(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
+
 /// The desktop's analytics: one JSON line per event appended to a local file
 /// ({"time": ..., "event": ..., "params": {...}}), for developers to read.
 class LocalEventLog : public IAnalytics {
@@ -31,7 +35,9 @@ class LocalEventLog : public IAnalytics {
 
 struct Analytics {
   static constexpr std::string_view LOG_FILE = "analytics.log";
-  /// The game's analytics: a LocalEventLog in the data folder unless another was set.
+  /// The game's analytics: with a collector address in the service settings, a
+  /// queue in the save database sent to it; without one, a LocalEventLog in the
+  /// data folder; or whatever was set.
   static IAnalytics& Current();
   /// Replaces it (tests, other platforms); nullptr goes back to the local log.
   static void SetCurrent(std::unique_ptr<IAnalytics> analytics);

@@ -5,13 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/net/HttpRequest.h"
+#include "game/services/settings/ServiceSettings.h"
 
 namespace Tavrin::Services {
 
-/// Where the start scene's clock check asks for the time.
+/// How the start scene's clock check asks for the time.
 struct NetTimeSettings {
-  /// A world-clock address answering "/api/json/est/now"-style JSON; empty: no request.
-  std::string uri;
   engine::net::HttpOptions http{.connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxRedirects = 3,
                                 .maxBodyBytes = 64 * 1024};
 
@@ -23,7 +22,8 @@ struct NetTimeSettings {
 /// nothing reads the answer, nothing waits for it and nothing retries.
 class TimeManager : public engine::Component {
  public:
-  std::string uri = NetTimeSettings::Get().uri;
+  /// A world-clock address answering "/api/json/est/now"-style JSON; empty: no request.
+  std::string uri = ServiceSettings::Current().networkTime().url;
 
   /// The last "/"-separated piece of the address ("now"), used in the log lines.
   static std::string_view PageName(std::string_view address);

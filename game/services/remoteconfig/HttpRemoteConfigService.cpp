@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/SaveStore.h"
 
 namespace Tavrin::Services {
 
@@ -65,10 +66,33 @@ using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResult;
 
-RemoteConfigSettings& RemoteConfigSettings::Get() {
-  static RemoteConfigSettings settings;
-  return settings;
+namespace {
+
+// The last answer that came with an ETag, kept so that an unchanged document
+// ("304 Not Modified") still yields its values on the next start.
+struct LastAnswer {
+  std::string etag;
+  nlohmann::json values;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LastAnswer, etag, values)
+
+constexpr std::string_view LAST_ANSWER_KEY = "RDataLastAnswer";
+
+std::optional<LastAnswer> StoredAnswer() {
+  auto last = engine::SaveStore::Shared().GetRecord<LastAnswer>(LAST_ANSWER_KEY);
+  if (last && !last->etag.empty() && last->values.is_object()) return last;
+  return std::nullopt;
 }
+
+void Remember(const std::string& etag, const nlohmann::json& values) {
+  auto& store = engine::SaveStore::Shared();
+  if (etag.empty())
+    store.DeleteKey(LAST_ANSWER_KEY);
+  else
+    store.SetRecord(LAST_ANSWER_KEY, LastAnswer{etag, values});
+}
+
+}  // namespace
 
 HttpRemoteConfigService::HttpRemoteConfigService(RemoteConfigSettings settings) : settings_(std::move(settings)) {}
 
@@ -96,7 +120,10 @@ void HttpRemoteConfigService::FetchAsync(std::function<void(FetchTaskState)> don
   if (Clock::Now() < info_.throttledEndTime) return Fail(FetchFailureReason::Throttled, done);
   if (settings_.address.empty()) return Fail(FetchFailureReason::Error, done);
 
-  running_ = HttpClient::Get().SendGet(settings_.address, settings_.http, [this, done](const HttpRequest& r) {
+  engine::net::HttpOptions http = settings_.http;
+  std::optional<LastAnswer> last = StoredAnswer();
+  if (last) http.headers.push_back("If-None-Match: " + last->etag);
+  running_ = HttpClient::Get().SendGet(settings_.address, http, [this, done, last](const HttpRequest& r) {
     if (r.result() == HttpResult::ProtocolError && r.responseCode() == 429) {
       info_.throttledEndTime = Clock::Now() + std::chrono::seconds(settings_.throttleSeconds);
       return Fail(FetchFailureReason::Throttled, done);
@@ -105,22 +132,41 @@ void HttpRemoteConfigService::FetchAsync(std::function<void(FetchTaskState)> don
       engine::Log::Warning("Remote config request failed: {0}", r.error());
       return Fail(FetchFailureReason::Error, done);
     }
-    if (!TakeAnswer(r.data())) return Fail(FetchFailureReason::Error, done);
-    info_.lastFetchStatus = LastFetchStatus::Success;
-    info_.lastFetchFailureReason = FetchFailureReason::Invalid;
-    info_.fetchTime = Clock::Now();
-    done(FetchTaskState::Completed);
+    if (r.responseCode() == 304) {
+      if (!last) {  // we asked for nothing conditional: a broken server
+        engine::Log::Warning("Remote config answered 304 to an unconditional request: {0}", settings_.address);
+        return Fail(FetchFailureReason::Error, done);
+      }
+      engine::Log::Info("Remote config unchanged (ETag {0})", last->etag);
+      return Take(last->values, done);
+    }
+    auto body = ParseAnswer(r.data());
+    if (!body) return Fail(FetchFailureReason::Error, done);
+    Remember(r.header("ETag"), *body);
+    Take(std::move(*body), done);
   });
 }
 
-bool HttpRemoteConfigService::TakeAnswer(const std::vector<std::uint8_t>& body) {
+std::optional<nlohmann::json> HttpRemoteConfigService::ParseAnswer(const std::vector<std::uint8_t>& body) const {
   auto values = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-  if (!values.is_object()) {
-    engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
-    return false;
-  }
-  fetched_ = std::move(values);
+  if (values.is_object()) return values;
+  engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
+  return std::nullopt;
+}
+
+bool HttpRemoteConfigService::TakeAnswer(const std::vector<std::uint8_t>& body) {
+  auto values = ParseAnswer(body);
+  if (!values) return false;
+  Take(std::move(*values), nullptr);
   return true;
+}
+
+void HttpRemoteConfigService::Take(nlohmann::json values, const std::function<void(FetchTaskState)>& done) {
+  fetched_ = std::move(values);
+  info_.lastFetchStatus = LastFetchStatus::Success;
+  info_.lastFetchFailureReason = FetchFailureReason::Invalid;
+  info_.fetchTime = Clock::Now();
+  if (done) done(FetchTaskState::Completed);
 }
 
 void HttpRemoteConfigService::Fail(FetchFailureReason reason, const std::function<void(FetchTaskState)>& done) {

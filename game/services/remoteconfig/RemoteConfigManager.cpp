@@ -6,8 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/messages/Messenger.h"
+#include "game/common/GameEvents.h"
 #include "game/services/remoteconfig/HttpRemoteConfigService.h"
-#include "game/ui/GameEvents.h"
 
 namespace Tavrin::Services {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::Services {

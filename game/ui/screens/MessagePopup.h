@@ -6,7 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/MessageType.h"
+#include "game/common/MessageType.h"
 
 namespace Tavrin::UI {
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/InputScript.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/ui/ActiveControls.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
 
@@ -41,7 +47,12 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
                         {"5 10 10 tap", "unknown action \"tap\""},
                         {"5 1081 10 press", "outside"},
                         {"5 10 -1 move", "outside"},
-                        {"5 10 10 press extra", "expected"}};
+                        {"5 10 10 press extra", "expected"},
+                        {"5 nan 10 press", "finite"},
+                        {"5 10 inf press", "finite"},
+                        {"5 10 1e999 press", "finite"},
+                        {"5 tap", "expected"},
+                        {"5 tap Menu Play", "no spaces"}};
   for (const Case& c : cases) {
     LogCapture log;
     const InputScript script = InputScript::Parse(std::string("1 10 10 press\n# note\n") + c.line + "\n2 10 10 release\n", "tap.txt");
@@ -68,10 +79,99 @@ TEST(InputScript, AppliesEachFramesEventsInFileOrder) {
   EXPECT_EQ(input.PointerPosition(), (Vec2{300, 1820}));
 }
 
-TEST(InputScript, MissingFileIsReported) {
-  LogCapture log;
-  EXPECT_FALSE(InputScript::Load("/nonexistent/taps.txt"));
-  EXPECT_TRUE(log.Contains("/nonexistent/taps.txt"));
+TEST(InputScript, AFileThatCannotBeReadOrNeverEndsIsReported) {
+  for (const char* file : {"/nonexistent/taps.txt", "/dev/zero"}) {
+    LogCapture log;
+    EXPECT_FALSE(InputScript::Load(file)) << file;
+    EXPECT_TRUE(log.Contains(file)) << file;
+  }
+}
+
+/// A canvas with two buttons side by side, one with a caption, and what their clicks did.
+struct TapMenu {
+  TapMenu() {
+    menu = ui.Box("Menu", {0, 0, 1080, 1920});
+    play = AddButton("Play", {100, 1600, 300, 200});  // near the top of the canvas
+    AddButton("Quit", {600, 1600, 300, 200});
+    ui::Label* caption = ui::CreateUiObject("Caption", &play->gameObject())->gameObject().AddComponent<ui::Label>();
+    caption->text = "PLAY";
+    ui.app.RunFrames(1);
+  }
+  ui::Button* AddButton(const std::string& name, Rect r) {
+    auto* button = ui.Panel(name, r, &menu->gameObject())->gameObject().AddComponent<ui::Button>();
+    button->onClick.AddListener([this, name] { clicks += name + " "; });
+    return button;
+  }
+  /// Runs the script for `frames` frames; the failure that stopped it, if any.
+  std::optional<std::string> Run(const std::string& text, int frames) {
+    InputScript script = InputScript::Parse(text, "taps.txt");
+    for (int frame = 1; frame <= frames; ++frame) {
+      if (auto failure = script.Apply(static_cast<std::uint64_t>(frame), ui.app.engine().input())) return failure;
+      ui.app.RunFrames(1);
+    }
+    return std::nullopt;
+  }
+
+  uitest::UiWorld ui;
+  ui::RectTransform* menu = nullptr;
+  ui::Button* play = nullptr;
+  std::string clicks;
+};
+
+TEST(InputScriptTap, ATapByPathOrNameClicksTheControlsCentre) {
+  TapMenu m;
+  EXPECT_EQ(m.Run("2 tap Canvas/Menu/Play\n5 tap Quit\n8 tap Menu/Play\n", 10), std::nullopt);
+  EXPECT_EQ(m.clicks, "Play Quit Play ");
+}
+
+TEST(InputScriptTap, ATapWithNothingToTapStopsTheRunNamingTheLine) {
+  struct Case {
+    const char* name;
+    std::function<void(TapMenu&)> change;
+    const char* target;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"missing", [](TapMenu&) {}, "Options", "no active control"},
+      {"hidden", [](TapMenu& t) { t.play->gameObject().SetActive(false); }, "Play", "no active control"},
+      {"part of a name", [](TapMenu&) {}, "lay", "no active control"},
+      {"disabled", [](TapMenu& t) { t.play->interactable = false; }, "Play", "not interactable"},
+      {"covered", [](TapMenu& t) { t.ui.Panel("Popup", {0, 1500, 1080, 400}); }, "Play", "covered by Canvas/Popup"},
+      {"two of that name",
+       [](TapMenu& t) { t.ui.Panel("Quit", {0, 0, 500, 500})->gameObject().AddComponent<ui::Button>(); },
+       "Quit", "2 controls match: Canvas/Menu/Quit, Canvas/Quit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TapMenu fresh;
+    c.change(fresh);
+    fresh.ui.app.RunFrames(1);
+    LogCapture log;
+    const auto failure = fresh.Run(std::string("# menu\n3 tap ") + c.target + "\n6 tap Quit\n", 10);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find(std::string("taps.txt line 2: tap ") + c.target + " at frame 3: "), std::string::npos)
+        << *failure;
+    EXPECT_NE(failure->find(c.why), std::string::npos) << *failure;
+    EXPECT_TRUE(log.Contains("taps.txt line 2"));
+    EXPECT_EQ(fresh.clicks, "") << "the run stops at the failed tap";
+  }
+}
+
+TEST(InputScriptTap, TheControlsOnScreenListWithPathRectangleAndText) {
+  TapMenu m;
+  const auto controls = nlohmann::json::parse(ui::ControlsJson(ui::ActiveControls(), 7));
+  EXPECT_EQ(controls["frame"], 7);
+  ASSERT_EQ(controls["controls"].size(), 2u);  // the plain box takes no touches
+  const auto& first = controls["controls"][0];
+  EXPECT_EQ(first["path"], "Canvas/Menu/Play");
+  EXPECT_EQ(first["name"], "Play");
+  // Counted from the top left, as in screenshots and input scripts.
+  EXPECT_EQ((std::vector<float>{first["x"], first["y"], first["width"], first["height"]}),
+            (std::vector<float>{100, 120, 300, 200}));
+  EXPECT_EQ(first["text"], "PLAY");
+  EXPECT_EQ(first["interactable"], true);
+  EXPECT_EQ(controls["controls"][1]["path"], "Canvas/Menu/Quit");
+  EXPECT_EQ(controls["controls"][1]["text"], "");
 }
 
 }  // namespace

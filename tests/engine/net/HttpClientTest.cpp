@@ -98,6 +98,20 @@ TEST_F(HttpFixture, EnforcesTheBodyLimitTheRedirectLimitAndTheTimeOut) {
   EXPECT_NE(slow->error().find("timed out"), std::string::npos) << slow->error();
 }
 
+TEST_F(HttpFixture, SendsExtraHeadersAndKeepsTheHeadersOfTheLastAnswer) {
+  server.Set("/tagged", TestHttpServer::Response{200, "body", std::string::npos, "", 0, {"ETag: \"v7\"", "X-A: 1"}});
+  server.Set("/hop", TestHttpServer::Response{302, "", std::string::npos, server.Url("/tagged"), 0, {"X-Hop: yes"}});
+  HttpOptions options;
+  options.headers = {"If-None-Match: \"v6\""};
+  auto r = client.SendGet(server.Url("/hop"), options);
+  Await(r);
+  ASSERT_TRUE(r->succeeded()) << r->error();
+  EXPECT_EQ(r->header("etag"), "\"v7\"");
+  EXPECT_EQ(r->header("X-Hop"), "") << "only the last answer's headers count";
+  EXPECT_EQ(r->bytesReceived(), 4u);
+  EXPECT_NE(server.LastRequest("/tagged").find("If-None-Match: \"v6\""), std::string::npos);
+}
+
 TEST_F(HttpFixture, AbortedRequestsAreSilent) {
   server.Set("/ok", "x");
   bool called = false;

@@ -238,3 +238,35 @@ TEST_F(SaveStoreTest, DumpShowsUnreadableValuesAsTextAndPrintsThem) {
   EXPECT_NE(printed.find("\"unreadable\": \"{\\\"name\\\": \\\"\xef\xbf\xbd\xef\xbf\xbd\\\"}\""), std::string::npos);
   EXPECT_LT(printed.size(), 1'000'000u);
 }
+
+TEST_F(SaveStoreTest, ABatchStoresAllOfItsWritesOrNone) {
+  enum class End { Commit, Abandon, InnerAbandoned };
+  for (End end : {End::Commit, End::Abandon, End::InnerAbandoned}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    LogCapture capture;
+    SaveStore store(file);
+    ASSERT_TRUE(store.DeleteAll());
+    bool committed = false;
+    {
+      SaveStore::Batch batch(store);
+      Sample s;
+      s.counter = 1;
+      store.SetRecord("Sample", s);
+      store.preferences().SetInt("LastReward", 2);
+      {
+        SaveStore::Batch inner(store);
+        store.SetIntList("bag", {1, 2});
+        if (end != End::InnerAbandoned) {
+          EXPECT_TRUE(inner.Commit());
+        }
+      }
+      if (end != End::Abandon) committed = batch.Commit();
+    }
+    SaveStore reopened(file);
+    const bool stored = end == End::Commit;
+    EXPECT_EQ(committed, stored);
+    EXPECT_EQ(reopened.HasKey("Sample"), stored);
+    EXPECT_EQ(reopened.HasKey("bag"), stored);
+    EXPECT_EQ(reopened.preferences().HasKey("LastReward"), stored);
+  }
+}

@@ -97,7 +97,7 @@ class BusyBattle {
     for (int i = 0; i < std::min(missing, kShotsPerFrame); ++i) {
       engine::GameObject* object = vfx->Spawn(*shot_, {random.Range(-4.0f, 4.0f), random.Range(-4.5f, -2.0f), 0}, 0);
       object->GetComponent<ProjectileController>()->Shoot(random.Range(2.0f, 4.0f), Tavrin::Data::Side::KINGDOM,
-                                                          &shotDamage_, "VFX");
+                                                          shotDamage_, "VFX");
     }
   }
 

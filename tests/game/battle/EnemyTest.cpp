@@ -3,8 +3,8 @@
 #include "engine/messages/Messenger.h"
 #include "game/battle/enemies/HPBar.h"
 #include "game/battle/hud/GamePlayPanel.h"
+#include "game/common/GameEvents.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/ui/GameEvents.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battletest {

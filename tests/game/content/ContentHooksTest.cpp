@@ -1,10 +1,10 @@
 #include "engine/messages/Messenger.h"
 #include "engine/storage/SaveStore.h"
+#include "game/common/GameEvents.h"
 #include "game/content/ContentHooks.h"
 #include "game/data/DataHooks.h"
 #include "game/data/DataManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/ui/GameEvents.h"
 #include "tests/game/content/ContentFixture.h"
 
 using namespace contenttest;

@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "game/content/DownloadProgress.h"
 #include "game/content/Files.h"
+#include "game/content/ReleaseManifest.h"
 #include "tests/game/content/ContentFixture.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -27,8 +29,9 @@ struct Player {
   }
 };
 
-// What the server can do with a request of the new set.
-enum class Serve { Good, Missing, Cut, Garbage };
+// What the server can do with a request of the new set. Other: a different file
+// that deciphers well (only the manifest tells it is not the published one).
+enum class Serve { Good, Missing, Cut, Garbage, Other };
 
 struct PipelineWorld : ContentFixture {
   TestHttpServer server;
@@ -43,21 +46,34 @@ struct PipelineWorld : ContentFixture {
     player.link = server.Url("/a/world");
   }
 
-  void Publish(Serve index, Serve chapter2) {
+  // The published set "B" with its manifest at /b/manifest.json.
+  void Publish(Serve index, Serve chapter2, Serve manifest = Serve::Good, int chapter2DelayMs = 0) {
     WorldInfo b;
     b.version = "2";
+    Tavrin::Content::ReleaseManifest list;
+    list.version = "2";
+    std::vector<std::pair<std::string, std::string>> files;
     for (int id = 1; id <= 3; ++id) {
       const std::string path = "/b/" + std::to_string(id);
       b.chapterLinks.push_back(server.Url(path));
-      Set(path, AsText(Encipher(AES::ToJsonText(MakeChapter(id, "B" + std::to_string(id))))),
-          id == 2 ? chapter2 : Serve::Good);
+      files.emplace_back(path, AsText(Encipher(AES::ToJsonText(MakeChapter(id, "B" + std::to_string(id))))));
     }
-    Set("/b/world", AsText(Encipher(AES::ToJsonText(b))), index);
+    files.emplace(files.begin(), "/b/world", AsText(Encipher(AES::ToJsonText(b))));
+    for (const auto& [path, body] : files) list.files.push_back(Tavrin::Content::ReleaseManifest::Describe(
+                                               path.substr(3), engine::crypto::AsBytes(body)));
+    Set("/b/world", files[0].second, index);
+    Set("/b/1", files[1].second, Serve::Good);
+    Set("/b/2", files[2].second, chapter2, chapter2DelayMs);
+    Set("/b/3", files[3].second, Serve::Good);
+    Set("/b/manifest.json", list.ToJsonText(), manifest);
   }
-  void Set(const std::string& path, const std::string& body, Serve how) {
+  void Set(const std::string& path, const std::string& body, Serve how, int delayMs = 0) {
     switch (how) {
       case Serve::Good:
-        server.Set(path, body);
+        server.Set(path, TestHttpServer::Response{200, body, std::string::npos, "", delayMs});
+        break;
+      case Serve::Other:
+        server.Set(path, AsText(Encipher(AES::ToJsonText(MakeChapter(2, "X2")))));
         break;
       case Serve::Missing:
         server.Set(path, TestHttpServer::Response{404, "no"});
@@ -93,6 +109,7 @@ TEST_F(Pipeline, EveryRemoteValueAndDownloadOutcome) {
     Serve index, chapter2;
     Names expected;
     bool pairChanges;
+    Serve manifest = Serve::Good;
   };
   const std::vector<Case> cases = {
       {"unchanged pair", "1|{A}", Serve::Good, Serve::Good, kStored, false},
@@ -107,11 +124,14 @@ TEST_F(Pipeline, EveryRemoteValueAndDownloadOutcome) {
       {"chapter 404", "2|{B}", Serve::Good, Serve::Missing, kStored, false},
       {"chapter cut short", "2|{B}", Serve::Good, Serve::Cut, kStored, false},
       {"chapter does not decipher", "2|{B}", Serve::Good, Serve::Garbage, kStored, false},
+      {"chapter is not the published one", "2|{B}", Serve::Good, Serve::Other, kStored, false},
+      {"manifest 404", "2|{B}", Serve::Good, Serve::Good, kStored, false, Serve::Missing},
+      {"manifest damaged", "2|{B}", Serve::Good, Serve::Good, kStored, false, Serve::Cut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PipelineWorld f;
-    f.Publish(c.index, c.chapter2);
+    f.Publish(c.index, c.chapter2, c.manifest);
     std::string remote = c.remote;
     if (auto at = remote.find("{A}"); at != std::string::npos) remote.replace(at, 3, *f.player.link);
     if (auto at = remote.find("{B}"); at != std::string::npos) remote.replace(at, 3, f.server.Url("/b/world"));
@@ -146,6 +166,30 @@ TEST_F(Pipeline, LogsEachStepOfADownload) {
                                 "Download file error HTTP/1.1 404 Not Found | " + server.Url("/b/2"),
                                 "worldInfo from local: version: 1 chapterLinks: 2", "chapters from local: 2"})
     EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(Pipeline, TheProgressCountsTheManifestsBytesAndEndsWithTheDownload) {
+  Publish(Serve::Good, Serve::Good, Serve::Good, 300);  // chapter 2 is slow: the bar is seen part-way
+  const auto& progress = Tavrin::Content::DownloadProgress::Shared();
+  std::uint64_t total = 0, partWay = 0;
+  struct Watcher : engine::Component {
+    std::function<void()> each;
+    void Update() override { each(); }
+  };
+  engine::CreateGameObject("Watcher")->AddComponent<Watcher>()->each = [&] {
+    if (!progress.active()) return;
+    total = progress.total();
+    if (progress.received() > 0 && progress.received() < total) partWay = progress.received();
+  };
+  RunRoutine(IELoadWorldData("2|" + server.Url("/b/world"), player.Slot()));
+
+  ASSERT_EQ(ChapterNames(), kPublished);
+  std::uint64_t stored = 0;
+  for (const char* file : {"world.json", "1.json", "2.json", "3.json"})
+    stored += std::filesystem::file_size(PersistentFolder() / file);
+  EXPECT_EQ(total, stored);
+  EXPECT_GT(partWay, 0u);
+  EXPECT_FALSE(progress.active());
 }
 
 TEST_F(Pipeline, ANewPlayerDownloadsAndUnreadableStoredContentFallsBackAndForgetsThePair) {

@@ -10,8 +10,8 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Random.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
-#include "game/ui/GameEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace datatest {

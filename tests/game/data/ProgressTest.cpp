@@ -58,6 +58,13 @@ TEST_F(DataTest, SavePlayedLevelRecordsWinsAndUnlocksTheNextChapter) {
   EXPECT_EQ(Stored("SlotData"), nlohmann::json(progress));
 }
 
+TEST_F(DataTest, TheLastChapterOpensNothingAlsoWhenItsFirstLevelWasNeverPlayed) {
+  dm->chapters = Catalogue({2, 2});
+  dm->userChapters.lastUnlockedChapter = 2;  // reached without a record of (2, 1), as a designer's shortcut does
+  EXPECT_EQ(dm->SavePlayedLevel(2, 2, 3, true, -1, false), (PlayedLevelResult{false, false, false}));
+  EXPECT_FALSE(dm->userChapters.IsExisted(3, 1));
+}
+
 TEST_F(DataTest, SavePlayedLevelHonoursAForcedCountAndTheRewardFlag) {
   dm->chapters = Catalogue({5});
   dm->SavePlayedLevel(1, 4, 2, false, 7, true);

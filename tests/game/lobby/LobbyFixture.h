@@ -8,12 +8,12 @@
 #include "engine/messages/Messenger.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/scenes/GameStart.h"
-#include "game/ui/GameEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace lobbytest {

@@ -3,9 +3,9 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/common/GameEvents.h"
 #include "game/services/remoteconfig/HttpRemoteConfigService.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/ui/GameEvents.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -182,4 +182,32 @@ TEST_F(RemoteConfig, EveryNumberTheBackEndSendsIsRangeChecked) {
     EXPECT_FLOAT_EQ(c.read(RemoteConfigManager::ReadRemoteData(service)), c.expected);
     EXPECT_EQ(log.Contains(fmt::format("Remote value {0} = ", c.key)), c.warned);
   }
+}
+
+TEST_F(RemoteConfig, AnUnchangedDocumentIsAskedForByItsETagAndA304KeepsItsValues) {
+  auto start = [&](TestHttpServer::Response answer) {
+    updates.count = 0;
+    RemoteConfigManager::remoteData = RemoteData{};
+    server.Set("/config", std::move(answer));
+    StartAt(server.Url("/config"));
+    AwaitUpdates(1);
+    return server.LastRequest("/config");
+  };
+  const TestHttpServer::Response unchanged{304, ""};
+
+  start({200, R"({"starter_coin": 250})", std::string::npos, "", 0, {"ETag: \"v1\""}});
+  EXPECT_EQ(RemoteConfigManager::remoteData.starterCoin, 250);
+
+  EXPECT_NE(start(unchanged).find("If-None-Match: \"v1\""), std::string::npos);
+  EXPECT_EQ(RemoteConfigManager::remoteData.starterCoin, 250);
+  EXPECT_TRUE(log.Contains("Remote config unchanged (ETag \"v1\")"));
+  EXPECT_TRUE(log.Contains("Fetch completed successfully!"));
+
+  // An answer without an ETag is not kept: the next request is unconditional,
+  // and a 304 to it is a failed fetch that brings the cached record back.
+  start({200, R"({"starter_coin": 300})"});
+  EXPECT_EQ(start(unchanged).find("If-None-Match"), std::string::npos);
+  EXPECT_TRUE(log.Contains("Remote config answered 304 to an unconditional request"));
+  EXPECT_EQ(RemoteConfigManager::remoteData.starterCoin, 300);
+  EXPECT_EQ(RemoteConfigManager::remoteData, *Cached());
 }

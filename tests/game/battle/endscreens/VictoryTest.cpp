@@ -52,13 +52,15 @@ TEST_F(VictoryTest, TheFirstClearPaysEverythingAndAReplayOnlyTheCurrencies) {
       {200, 110, 1, true, {RewardType::COIN, RewardType::GEM, RewardType::EXP}, false},
   };
   const std::size_t weaponsBefore = data->userEquipments.items.size();
+  int pickedUp = 0;  // the dropped coins of both battles are kept too
   for (std::size_t i = 0; i < plays.size(); ++i) {
     SCOPED_TRACE(i == 0 ? "first clear" : "replay");
     Win(PayingLevel());
     const Play& p = plays[i];
+    pickedUp += manager->stats.coinsPickedUp;
     EXPECT_TRUE(result().gameObject().activeSelf());
     EXPECT_EQ(result()._txtStage->text, "STAGE 1-1 CLEARED!");
-    EXPECT_EQ(data->GetCoin(), p.coins + manager->stats.coinsPickedUp);
+    EXPECT_EQ(data->GetCoin(), p.coins + pickedUp);
     EXPECT_EQ(data->GetGem(), p.gems);
     EXPECT_EQ(data->userEquipments.items.size() - weaponsBefore, static_cast<std::size_t>(p.weapons));
     EXPECT_EQ(data->userHeroes.HeroExisted(2), p.hero);

@@ -58,7 +58,7 @@ class ProjectileField : public BattleField {
     auto* projectile = shot->GetComponent<GP::ProjectileController>();
     projectile->type = type;
     projectile->despawnOnTriggerEnemy = despawnOnHit;
-    projectile->Shoot(force, side, &damage, "VFX");
+    projectile->Shoot(force, side, damage, "VFX");
     return projectile;
   }
   int Effects() const {
@@ -132,14 +132,54 @@ TEST_F(ProjectileField, TwoEnemiesTouchedAtOnceTakeOneHit) {
   EXPECT_EQ(Effects(), 1);
 }
 
-TEST_F(ProjectileField, TheDamageIsReadAtTheHitNotAtTheLaunch) {
+TEST_F(ProjectileField, AShotCarriesTheNumbersOfItsLaunch) {
   GP::EnemyActionController* enemy = AddEnemy({0, 3}, 100);
-  Data::DamageInfo damage(10, 0, 1);
-  Launch(GP::ProjectilePaths::TAP_SHOT, {0, 0}, 0, 20, Data::Side::KINGDOM, damage, GP::ProjectileType::NON_PIERCING,
-         true);
-  damage.dmg = 25;  // the shooter levelled up while the shot flew
+  {
+    const Data::DamageInfo shooterNumbers(10, 0, 1);
+    Launch(GP::ProjectilePaths::TAP_SHOT, {0, 0}, 0, 20, Data::Side::KINGDOM, shooterNumbers,
+           GP::ProjectileType::NON_PIERCING, true);
+  }  // the shooter's record is gone while the shot flies
   app.RunFrames(30);
-  EXPECT_EQ(Hp(enemy), 75);
+  EXPECT_EQ(Hp(enemy), 90);
+}
+
+TEST_F(ProjectileField, AShotNotLaunchedYetTouchesNothing) {
+  GP::EnemyActionController* enemy = AddEnemy({0, 0}, 100);
+  GP::BaseWallController* wall = AddWall({0, 0});
+  const int wallHp = wall->curHP;
+  // An archer's shot waits where it was drawn, over the enemy and the wall, before its launch.
+  const engine::Prefab* prefab = engine::Resources::Get().LoadPrefab(GP::ProjectilePaths::TAP_SHOT);
+  engine::GameObject* shot = manager->commonVFXPool->Spawn(*prefab, {0, 0, 0}, 0);
+  app.RunFrames(10);
+  EXPECT_EQ(Hp(enemy), 100);
+  EXPECT_EQ(wall->curHP, wallHp);
+  EXPECT_TRUE(manager->commonVFXPool->IsSpawned(shot));
+}
+
+TEST_F(ProjectileField, AnArchersShotLeavesAndLandsAfterTheArcherIsGone) {
+  Data::EnemyBaseData table;
+  table.items.resize(1);
+  table.items[0].projectile = "Projectiles/EnemyArrow";
+  GP::RegisterProjectileTemplates(engine::Resources::Get(), table);
+  const engine::Prefab* arrow = engine::Resources::Get().LoadPrefab("Projectiles/EnemyArrow");
+  manager->enemyPool->Register(*arrow, 1, 50);
+  GP::BaseWallController* wall = AddWall({0, -2});
+  const int wallHp = wall->curHP;
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "archer destroyed" : "archer back in its pool");
+    GP::EnemyActionController* archer = AddEnemy({0, 2}, 100);
+    archer->rangePrefab = arrow;
+    archer->baseInfo.projectileSpeed = -8;
+    archer->dmgInfo = Data::DamageInfo(7, 0, 1);
+    archer->SpawnRangePrefab(0.1f);
+    if (destroyed)
+      engine::Destroy(&archer->gameObject());
+    else
+      archer->gameObject().SetActive(false);
+    app.RunFrames(60);
+  }
+  EXPECT_EQ(wallHp - wall->curHP, 14);
+  EXPECT_EQ(manager->enemyPool->LiveCount("Projectiles/EnemyArrow"), 0);
 }
 
 TEST_F(ProjectileField, TheFieldsEdgeReturnsTheShotWithoutAnEffect) {

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/messages/Messenger.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
 #include "game/battle/GameState.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/endscreens/ResultPanel.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/level/LevelUpPanel.h"
@@ -21,7 +24,6 @@
 #include "game/lobby/shell/Tabbar.h"
 #include "game/scenes/GameStart.h"
 #include "game/services/startup/SplashManager.h"
-#include "game/ui/GameEvents.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/TempFolder.h"
 
@@ -149,4 +151,24 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   EXPECT_EQ(VisibleCells(), 2);
   app.RunSeconds(1);
   EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Instance()->txtGold->text, std::to_string(coinsAfter));
+}
+
+// The same road written as a script of taps by name only, as QA and store screenshots use it.
+TEST_F(StartupTest, AScriptOfTapsByNamePlaysTheFirstLevelAndComesBackToTheLobby) {
+  engine::Random::Shared().Seed(1);
+  engine::InputScript script = engine::InputScript::Parse(
+      "400 tap FullScreenButton\n"
+      "700 tap Level1/Play\n"
+      "11000 tap Panel_LevelUp/Body/Continue\n"
+      "11100 tap ResultPanel/Home\n",
+      "first-win.txt");
+  ASSERT_TRUE(script.errors().empty());
+  for (std::uint64_t frame = 1; frame <= 11500; ++frame) {
+    const auto failure = script.Apply(frame, app.engine().input());
+    ASSERT_FALSE(failure) << *failure;
+    app.RunFrames(1);
+  }
+  EXPECT_TRUE(InLobby());
+  EXPECT_GT(DataManager::Instance()->userChapters.GetChapter(1, 1)->starNormal, 0);
+  EXPECT_EQ(VisibleCells(), 2);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ui/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 using Tavrin::UI::GameEvents;
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "engine/storage/DurableQueue.h"
+#include "game/services/analytics/QueuedAnalytics.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestHttpServer.h"
+
+using namespace Tavrin::Services;
+using namespace std::chrono_literals;
+using testsupport::TestHttpServer;
+
+namespace {
+
+std::string Gunzip(const std::string& packed) {
+  z_stream z{};
+  inflateInit2(&z, 15 + 32);
+  std::string out(1 << 20, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+  z.avail_in = static_cast<uInt>(packed.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  inflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  inflateEnd(&z);
+  return out;
+}
+
+/// What a collector holds: every event line it took, and the distinct ids among them.
+struct Collected {
+  std::vector<nlohmann::json> lines;
+  std::set<std::string> ids;
+};
+
+Collected Collect(const TestHttpServer& server) {
+  Collected c;
+  for (const std::string& body : server.Bodies("/collect")) {
+    std::istringstream in(Gunzip(body));
+    for (std::string line; std::getline(in, line);) {
+      c.lines.push_back(nlohmann::json::parse(line));
+      c.ids.insert(c.lines.back().at("id").get<std::string>());
+    }
+  }
+  return c;
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
+  for (auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
+EventUploader::Options Fast(const TestHttpServer& server) {
+  return {server.Url("/collect"), 100, 50ms, 400ms, 10};
+}
+
+void LogNumbered(IAnalytics& analytics, int from, int to) {
+  for (int n = from; n < to; ++n) analytics.LogEvent("level_start", {{"n", n}});
+}
+
+struct UploadTest : ::testing::Test {
+  testsupport::TempFolder folder;
+  std::filesystem::path database = folder / "save.db";
+  TestHttpServer server;
+  std::size_t Queued() { return engine::DurableQueue(database, QueuedAnalytics::TABLE, 10).Size(); }
+};
+
+}  // namespace
+
+TEST_F(UploadTest, BatchesArriveInOrderAndOnceAndLeaveTheQueue) {
+  server.Set("/collect", "ok");
+  {
+    QueuedAnalytics analytics(database, Fast(server));
+    LogNumbered(analytics, 0, 250);
+    ASSERT_TRUE(WaitFor([&] { return Collect(server).ids.size() == 250; }));
+  }
+  const Collected c = Collect(server);
+  ASSERT_EQ(c.lines.size(), 250u);
+  for (int n = 0; n < 250; ++n) EXPECT_EQ(c.lines[static_cast<std::size_t>(n)]["params"]["n"], n);
+  EXPECT_GE(server.Bodies("/collect").size(), 3u) << "at most 100 events a batch";
+  EXPECT_EQ(Queued(), 0u);
+}
+
+TEST_F(UploadTest, WhileTheCollectorIsDownEventsWaitAndThenArriveOnce) {
+  server.Set("/collect", TestHttpServer::Response{503, "down"});
+  QueuedAnalytics analytics(database, Fast(server));
+  LogNumbered(analytics, 0, 40);
+  ASSERT_TRUE(WaitFor([&] { return server.Hits("/collect") >= 3; })) << "retries back off but go on";
+  EXPECT_EQ(Queued(), 40u);
+  server.Set("/collect", "ok");
+  LogNumbered(analytics, 40, 60);
+  ASSERT_TRUE(WaitFor([&] { return Collect(server).ids.size() == 60; }));
+  EXPECT_EQ(Collect(server).lines.size(), 60u);
+}
+
+// A kill between the send and the answer: the next start sends the batch again, and
+// the event ids let the collector keep each event once.
+TEST_F(UploadTest, AKillDuringAnUploadLosesNothingAndTheIdsKeepEachEventOnce) {
+  server.Set("/collect", TestHttpServer::Response{200, "ok", std::string::npos, "", 5000});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    QueuedAnalytics analytics(database, Fast(server));
+    LogNumbered(analytics, 0, 30);
+    std::this_thread::sleep_for(60s);
+    _exit(0);
+  }
+  const bool sending = WaitFor([&] { return server.Hits("/collect") >= 1; });
+  std::this_thread::sleep_for(200ms);  // the rest of the events are queued by now
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(sending);
+  const std::size_t takenBeforeTheKill = Collect(server).lines.size();
+  ASSERT_GT(takenBeforeTheKill, 0u);
+
+  server.Set("/collect", "ok");
+  QueuedAnalytics restarted(database, Fast(server));
+  restarted.LogEvent("after_restart", {});
+  ASSERT_TRUE(WaitFor([&] { return Collect(server).ids.size() == 31; }));
+  EXPECT_EQ(Collect(server).lines.size(), 31u + takenBeforeTheKill) << "the interrupted batch came again";
+}
