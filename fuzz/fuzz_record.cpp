@@ -1,5 +1,5 @@
 // A stored value read as every record the save keeps (seeds: a new player's
-// records and a played save, one value a file).
+// records, one value a file).
 #include "engine/storage/StoredCheck.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/data/HeroSlotData.h"

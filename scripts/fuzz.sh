@@ -39,7 +39,8 @@ seeds_for() {
       done ;;
     fuzz_record)
       local save; save="$(mktemp -d)"
-      (cd "$BUILD" && ./tavrin --headless --data-dir "$save" --play 1-1 >/dev/null 2>&1) || true
+      # A new player's records, as the start-up makes them.
+      (cd "$BUILD" && ./tavrin --headless --frames 300 --data-dir "$save" >/dev/null 2>&1) || true
       (cd "$BUILD" && ./tavrin --data-dir "$save" --dump-save) |
         jq -c '.store | to_entries[] | .value' | split -l 1 - "$dir/record-"
       rm -rf "$save" ;;
