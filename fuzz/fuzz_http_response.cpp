@@ -74,8 +74,9 @@ class RawServer {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static RawServer server;
-  static engine::net::HttpClient client;
+  // Made once and never torn down: the server's thread runs until the fuzzer exits.
+  static RawServer& server = *new RawServer;
+  static engine::net::HttpClient& client = *new engine::net::HttpClient;
   server.Answer(std::string(fuzzsupport::Text(data, size)));
   engine::net::HttpOptions options;
   options.connectTimeoutMs = 1000;
