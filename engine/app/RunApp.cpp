@@ -43,6 +43,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
     app.RunFrames(1);
   }
   if (options.dumpUi) fmt::print("{0}\n", ui::ControlsJson(ui::ActiveControls(), static_cast<std::uint64_t>(frames)));
+  app.engine().ApplicationQuit();
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now
   if (!render->offscreen()->SavePng(options.screenshot)) return 1;

@@ -106,15 +106,15 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: closing_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: paused_ = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: paused_ = false; break;
+    case SDL_APP_DIDENTERBACKGROUND: SetPaused(true, engine); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, engine); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: paused_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true, engine); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: paused_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
         default: break;
       }
@@ -154,6 +154,11 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
       break;
     default: break;
   }
+}
+
+void SdlApp::SetPaused(bool paused, Engine& engine) {
+  paused_ = paused;
+  engine.ApplicationPause(paused);  // the phone may end a backgrounded app without another word
 }
 
 void SdlApp::WaitWhilePaused(Engine& engine) {
@@ -204,6 +209,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
       else if (remaining < -period)
         deadline = now();  // far behind: do not rush to catch up
     }
+    engine.ApplicationQuit();
   }
   return 0;
 }

@@ -36,6 +36,7 @@ class SdlApp {
   Vec2 PointsToCanvas(float x, float y) const;
   Vec2 NormalizedToCanvas(float x, float y) const;
   void UpdateViewport();
+  void SetPaused(bool paused, Engine& engine);
   void WaitWhilePaused(Engine& engine);
 
   AppOptions options_;

@@ -14,6 +14,8 @@ class Collider2D;
 /// Awake once when the object is first active, OnEnable/OnDisable as it is
 /// shown and hidden, Start before the first Update, Update and LateUpdate once
 /// per frame, FixedUpdate once per fixed step, OnDestroy before it is freed.
+/// OnApplicationPause and OnApplicationQuit tell every live component that the
+/// app is going to the background (or back) and that it is about to end.
 class Component : public Object {
  public:
   ~Component() override;
@@ -42,6 +44,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
 
  protected:
   Component() = default;

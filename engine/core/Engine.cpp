@@ -61,6 +61,18 @@ void Engine::Frame(float unscaledDelta) {
   scenes_.SetInFrame(false);
 }
 
+void Engine::ApplicationPause(bool paused) {
+  if (paused == applicationPaused_ || applicationQuit_) return;
+  applicationPaused_ = paused;
+  world_->RunApplicationPause(paused);
+}
+
+void Engine::ApplicationQuit() {
+  if (applicationQuit_) return;
+  applicationQuit_ = true;
+  world_->RunApplicationQuit();
+}
+
 void Engine::RunFixedSteps() {
   fixedAccumulator_ += time_.deltaTime;
   const float step = TimeState::kFixedDeltaTime;

@@ -48,6 +48,10 @@ class Engine {
 
   /// Runs one whole frame that took `unscaledDelta` real seconds.
   void Frame(float unscaledDelta);
+  /// The app goes to the background (true) or comes back (false); each change is told once.
+  void ApplicationPause(bool paused);
+  /// The app is about to end: every component hears it once, before anything is freed.
+  void ApplicationQuit();
 
   TimeState& time() { return time_; }
   World& world() { return *world_; }
@@ -74,6 +78,8 @@ class Engine {
 
  private:
   void RunFixedSteps();
+  bool applicationPaused_ = false;
+  bool applicationQuit_ = false;
 
   Engine* previous_;
   TimeState time_;

@@ -156,4 +156,16 @@ void World::RunLateUpdate() {
     if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
 }
 
+void World::RunApplicationPause(bool paused) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && !c->pendingDestroy_ && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void World::RunApplicationQuit() {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && !c->pendingDestroy_ && c->awoken_) c->OnApplicationQuit();
+}
+
 }  // namespace engine

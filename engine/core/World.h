@@ -29,6 +29,9 @@ class World {
   void RunFixedUpdate();
   void RunStartAndUpdate();
   void RunLateUpdate();
+  /// OnApplicationPause / OnApplicationQuit on every component not waiting to be freed.
+  void RunApplicationPause(bool paused);
+  void RunApplicationQuit();
 
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {

@@ -127,6 +127,28 @@ Score CoinDown() {
   return s;
 }
 
+// A ratchet click each time one of the eight sector pins passes the pointer,
+// over five turns and a bit, timed by the wheel's smooth start and stop.
+Score WheelSpin() {
+  constexpr float seconds = 4, pins = 8, turns = 5.5f;
+  Score s{seconds + 0.1f};
+  const int clicks = static_cast<int>(pins * turns);
+  float x = 0;
+  for (int i = 1; i < clicks; ++i) {
+    // When the wheel has passed i pins: the blend x^3 (x (6x - 15) + 10) inverted by halving.
+    const float share = static_cast<float>(i) / static_cast<float>(clicks);
+    float lo = x, hi = 1;
+    for (int step = 0; step < 20; ++step) {
+      const float mid = (lo + hi) / 2;
+      const float turned = mid * mid * mid * (mid * (6 * mid - 15) + 10);
+      (turned < share ? lo : hi) = mid;
+    }
+    x = lo;
+    s.Add(Tone(x * seconds, 0.012f, 1800, Wave::Square, 0.18f, kPerc, 900, 0.3f));
+  }
+  return s;
+}
+
 Score HitThud() {
   Score s{0.18f};
   s.Add(Tone(0, 0.1f, 170, Wave::Sine, 0.6f, kPluck, 45));
@@ -235,6 +257,7 @@ SoundBank SoundBank::Create() {
   b.coinSparkle = AudioClip::Synthesize("coin", CoinSparkle());
   b.coinSparkleShort = AudioClip::Synthesize("coin in battle", CoinSparkleShort());
   b.coinDown = AudioClip::Synthesize("coin down", CoinDown());
+  b.wheelSpin = AudioClip::Synthesize("wheel spin", WheelSpin());
   b.hitThud = AudioClip::Synthesize("hit", HitThud());
   b.whoosh = AudioClip::Synthesize("whoosh", Whoosh());
   b.victoryFanfare = AudioClip::Synthesize("victory", VictoryFanfare());

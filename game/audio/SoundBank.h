@@ -15,6 +15,7 @@ struct SoundBank {
   Clip click, clickError, buttonPop, switchOn, switchOff, popupOn, popupOff;
   Clip notificationNormal, notificationWarning, notificationSuccess;
   Clip levelUpChime, equipItem, craftItem, coinSparkle, coinSparkleShort, coinDown;
+  Clip wheelSpin;  // the fortune wheel's ratchet, slowing to a stop over four seconds
   // Battle.
   Clip hitThud, whoosh, victoryFanfare, defeatSting;
   // Music loops.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "game/common/GameEvents.h"
 
 namespace Tavrin::GamePlay {
@@ -58,6 +59,15 @@ engine::Routine DataManager::IELoadAllUserData() {
   engine::Messenger::Get().Broadcast(UI::GameEvents::GET_DATA_AT_STARTING_DONE, 0.5f);
 }
 
+// Before the load ends the records in memory are still the defaults: saving them would wipe the player.
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused && isLoadedData) SaveAllData();
+}
+
+void DataManager::OnApplicationQuit() {
+  if (isLoadedData) SaveAllData();
+}
+
 void DataManager::SaveAllData() {
   userBasicData.Save();
   userTutData.Save();
@@ -67,6 +77,17 @@ void DataManager::SaveAllData() {
   userEquipments.Save();
   userAnalyticData.Save();
 }
+
+template <class... Records>
+void DataManager::SaveTogether(const Records&... records) {
+  engine::SaveStore& store = engine::SaveStore::Shared();
+  engine::SaveStore::Batch batch(store);
+  (records.Save(store), ...);
+  batch.Commit();  // a failure is logged by the store; the records stay in memory for the next save
+}
+
+template void DataManager::SaveTogether(const Data::UserBasicData&, const Data::UserHeroData&);
+template void DataManager::SaveTogether(const Data::UserBasicData&, const Data::UserEquipmentData&);
 
 const Data::UserEXP& DataManager::ExpTable() const {
   static const Data::UserEXP empty;

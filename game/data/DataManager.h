@@ -72,7 +72,8 @@ class DataManager : public engine::Component {
   void LoadAllUserData();
   /// Loads the records in their fixed order, with the catalogue after the basic record.
   engine::Routine IELoadAllUserData();
-  /// Saves every record; the game calls it when it quits.
+  /// Saves every record. The game runs it when it quits or goes to the
+  /// background, once the records are loaded (the defaults never overwrite a save).
   void SaveAllData();
 
   // --- Readers ----------------------------------------------------------
@@ -105,16 +106,24 @@ class DataManager : public engine::Component {
   void CollectReward(const Data::RewardItem& reward, float multiple);
 
   // --- Heroes -----------------------------------------------------------
-  /// Recruits the hero for the first row's price; shows why not and returns false otherwise.
+  /// Recruits the hero for the first row's price, saving the coins and the
+  /// roster in one step; shows why not and returns false otherwise.
   bool BuyHero(const Data::UnitDataDetail& hero);
+  /// Pays `next`'s coins and gems and raises the owned hero one level, saving
+  /// the basic record and the roster in one step. False (nothing changed) when
+  /// the player is short; the heroes screen has checked every other rule.
+  bool UpgradeHero(Data::UserHeroBasic& hero, const Data::UnitLevel& next);
   Data::UserHeroBasic* GetUserHeroData(std::int32_t id) { return userHeroes.GetHero(id); }
   /// The bonus the hero's worn items add to its attack damage.
   std::int32_t GetHeroEquipmentDamage(std::int32_t heroId) const;
 
   // --- Equipment --------------------------------------------------------
   /// Pays the scrolls and coins of the next level and raises the item one
-  /// level; false (nothing changed) at the rarity's top level or when short.
+  /// level, in memory only (the screen saves with SaveEquipmentUpgrade once
+  /// its animation ends); false (nothing changed) at the top level or when short.
   bool UpgradeEquipment(Data::UserEquipmentItem& item);
+  /// Writes what an item upgrade changed: the basic record and the inventory, in one step.
+  void SaveEquipmentUpgrade();
 
   // --- Chapter progress -------------------------------------------------
   /// Records a win; see PlayedLevelResult.
@@ -141,8 +150,13 @@ class DataManager : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
+  /// Saves the records in one transaction: all of them or, when the store fails, none.
+  template <class... Records>
+  void SaveTogether(const Records&... records);
   void OnRemoteConfigUpdated(const engine::Message& message);
   engine::Routine IEShowLevelUp(Data::UserEXPData reached, float delay);
   void ShowGainPopup(std::string_view termKey, std::string_view icon, std::int32_t value);

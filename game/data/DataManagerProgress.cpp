@@ -31,8 +31,19 @@ bool DataManager::BuyHero(const Data::UnitDataDetail& hero) {
   }
   AddCoin(-price.coinCost, false, false, false);
   AddGem(-price.gemCost, false, false, false);
-  userHeroes.BuyHero(hero);
+  userHeroes.Recruit(hero.data.id);
+  // The price and the hero are kept together: quitting now must not keep one without the other.
+  SaveTogether(userBasicData, userHeroes);
   hooks.playSound(DataSound::UPGRADE_SUCCESS);
+  return true;
+}
+
+bool DataManager::UpgradeHero(Data::UserHeroBasic& hero, const Data::UnitLevel& next) {
+  if (GetGem() < next.gemCost || GetCoin() < next.coinCost) return false;
+  AddCoin(-next.coinCost, false, false, false);
+  AddGem(-next.gemCost, false, false, false);
+  ++hero.level;
+  SaveTogether(userBasicData, userHeroes);
   return true;
 }
 
@@ -46,11 +57,12 @@ bool DataManager::UpgradeEquipment(Data::UserEquipmentItem& item) {
   const Data::EquipmentUpgradeCost cost = Data::UserEquipmentData::GetUpgradeCost(item, table);
   if (cost.scrolls < 0 || userBasicData.weaponScroll < cost.scrolls || userBasicData.coin < cost.coins) return false;
   AddWeaponScroll(-cost.scrolls, false);
-  AddCoin(-cost.coins, true, false, false);
+  AddCoin(-cost.coins, false, false, false);
   ++item.level;
-  userEquipments.Save();
   return true;
 }
+
+void DataManager::SaveEquipmentUpgrade() { SaveTogether(userBasicData, userEquipments); }
 
 PlayedLevelResult DataManager::SavePlayedLevel(std::int32_t chapter, std::int32_t level, std::int32_t star,
                                                bool isEndChapter, std::int32_t forcePlayedTime,

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/util/Clock.h"
 
@@ -15,6 +17,12 @@ struct DateText {
   static std::string Minutes(engine::Clock::TimePoint when);
   /// The device's time zone named by its offset: "UTC+07:00".
   static std::string ZoneName();
+  /// The round-trip text "yyyy-MM-ddTHH:mm:ss.fffffffzzz" on the local clock,
+  /// "2026-12-25T17:28:40.1234560+07:00": the daily calendar's claim time.
+  static std::string RoundTrip(engine::Clock::TimePoint when);
+  /// Reads a round-trip text back: seconds and their fraction may be left out, the
+  /// zone is "Z", "+hh:mm" or none (local time). None when the text is not such a date.
+  static std::optional<engine::Clock::TimePoint> ParseRoundTrip(std::string_view text);
 };
 
 }  // namespace Tavrin::Data

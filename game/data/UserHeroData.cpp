@@ -36,8 +36,12 @@ const UserHeroBasic* UserHeroData::GetHero(std::int32_t id) const {
 void UserHeroData::BuyHero(const UnitDataDetail& hero) { AddNewHero(hero.data.id); }
 
 void UserHeroData::AddNewHero(std::int32_t id) {
-  if (!HeroExisted(id)) heroes.emplace_back(id);
+  Recruit(id);
   Save();
+}
+
+void UserHeroData::Recruit(std::int32_t id) {
+  if (!HeroExisted(id)) heroes.emplace_back(id);
 }
 
 }  // namespace Tavrin::Data

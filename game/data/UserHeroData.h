@@ -44,6 +44,8 @@ struct UserHeroData : engine::Saveable<UserHeroData> {
   /// Adds the hero at level 1 unless owned; saves in every case.
   void BuyHero(const UnitDataDetail& hero);
   void AddNewHero(std::int32_t id);
+  /// Adds the hero at level 1 unless owned, without saving.
+  void Recruit(std::int32_t id);
 };
 
 // Fields missing from a stored record keep their defaults.

@@ -2,13 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/TablesRepository.h"
+#include "game/lobby/daily/DailyGiftPanel.h"
+#include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/PanelStage.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/lobby/wheel/FortuneWheelManager.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
 
@@ -48,8 +53,8 @@ void BuildLobbyScene(engine::Scene&) {
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
   lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
-  lobby->heroesTab = BuildComingSoonTab(space, "PanelHeroes", "tab_heroes", "Heroes");
-  lobby->upgradeTab = BuildComingSoonTab(space, "PanelFormation", "tab_formation", "Squad");
+  lobby->heroesTab = BuildHeroesTab(space);
+  lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
 
   lobby->_statusBar = BuildStatusBar(*canvas, *lobby);
@@ -70,6 +75,13 @@ void BuildLobbyScene(engine::Scene&) {
   home->_panelRanking = side.ranking;
   home->_panelBattlePass = side.battlePass;
   home->_panelPatrol = side.patrol;
+  UI::Lobby::ItemDetailPopup::Create(*canvas);
+  const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
+  home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
+  home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
+  // Last: the calendar opens itself over everything else in the lobby.
+  lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
+  home->_panelDailyReward = lobby->panelDailyReward;
   canvas->SetActive(true);
 }
 

@@ -28,6 +28,11 @@ Game::Tabbar* BuildTabbar(engine::GameObject& canvas, UI::Lobby::LobbyUIManager&
 /// The home tab under `main` (the space between the two bars).
 UI::Lobby::PanelHome* BuildHome(engine::GameObject& main);
 
+/// The heroes tab: the hero list, the selected hero with its stats and buttons, and the weapon list.
+UI::PanelBase* BuildHeroesTab(engine::GameObject& main);
+/// The squad tab: the four places on the wall and the pull-up list of owned heroes.
+UI::PanelBase* BuildSquadTab(engine::GameObject& main);
+
 /// A tab screen whose feature comes later: its picture, its name and "coming soon".
 UI::PanelBase* BuildComingSoonTab(engine::GameObject& main, const char* name, const char* icon, const char* caption);
 /// The events tab: missions with three pages.

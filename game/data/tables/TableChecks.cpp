@@ -128,6 +128,25 @@ void CheckShop(const ShopData& shop, const ShopItem& freeCoins, Problems& proble
     problems.push_back("Data/ShopFreeCoins: its first price is not an advert");
 }
 
+void CheckCalendar(const DailyRewardsData& calendar, Problems& problems) {
+  if (calendar.rewards.empty()) problems.push_back("Data/DailyRewards: has no day");
+  for (std::size_t i = 0; i < calendar.rewards.size(); ++i) {
+    const CalendarReward& day = calendar.rewards[i];
+    if (!CalendarRewardType(day.unit))
+      problems.push_back(fmt::format("Data/DailyRewards: day {0}: the unit \"{1}\" grants nothing", i + 1, day.unit));
+    if (day.reward <= 0) problems.push_back(fmt::format("Data/DailyRewards: day {0}: the amount must be above 0", i + 1));
+  }
+}
+
+void CheckWheel(const FortuneWheelData& wheel, Problems& problems) {
+  if (wheel.rewards.size() != FortuneWheelData::SECTORS)
+    problems.push_back(fmt::format("Data/FortuneWheel: has {0} prizes, the wheel has {1} sectors",
+                                   wheel.rewards.size(), FortuneWheelData::SECTORS));
+  for (std::size_t i = 0; i < wheel.rewards.size(); ++i)
+    if (wheel.rewards[i].value <= 0)
+      problems.push_back(fmt::format("Data/FortuneWheel: prize {0}: the amount must be above 0", i));
+}
+
 }  // namespace
 
 std::vector<std::string> CheckTables(const GameTables& tables) {
@@ -142,6 +161,8 @@ std::vector<std::string> CheckTables(const GameTables& tables) {
   CheckChestDrop(tables.goldenChestDrop, "Data/GoldenChestDrop", problems);
   CheckChestDrop(tables.epicChestDrop, "Data/EpicChestDrop", problems);
   if (tables.dailyGifts.items.empty()) problems.push_back("Data/DailyGifts: has no day");
+  CheckCalendar(tables.dailyRewards, problems);
+  CheckWheel(tables.fortuneWheel, problems);
   return problems;
 }
 

@@ -58,6 +58,8 @@ bool TablesRepository::Load(const engine::Resources& resources) {
   LoadInto(resources, "Data/GoldenChestDrop", tables_.goldenChestDrop, errors_);
   LoadInto(resources, "Data/EpicChestDrop", tables_.epicChestDrop, errors_);
   LoadInto(resources, "Data/DailyGifts", tables_.dailyGifts, errors_);
+  LoadInto(resources, "Data/DailyRewards", tables_.dailyRewards, errors_);
+  LoadInto(resources, "Data/FortuneWheel", tables_.fortuneWheel, errors_);
   // A refused table is empty, and its emptiness says nothing new.
   problems_.clear();
   for (std::string& problem : CheckTables(tables_)) {

@@ -7,7 +7,9 @@
 
 #include "game/data/tables/ChestDropData.h"
 #include "game/data/tables/DailyGiftData.h"
+#include "game/data/tables/DailyRewardsData.h"
 #include "game/data/tables/EquipmentData.h"
+#include "game/data/tables/FortuneWheelData.h"
 #include "game/data/tables/HeroBaseData.h"
 #include "game/data/tables/ShopData.h"
 #include "game/data/tables/TableJson.h"
@@ -33,6 +35,8 @@ struct GameTables {
   ChestDropData goldenChestDrop;  // "Data/GoldenChestDrop"
   ChestDropData epicChestDrop;    // "Data/EpicChestDrop"
   DailyGiftData dailyGifts;       // "Data/DailyGifts"
+  DailyRewardsData dailyRewards;  // "Data/DailyRewards": the login calendar
+  FortuneWheelData fortuneWheel;  // "Data/FortuneWheel"
 };
 
 /// Reads a table from JSON text. Throws TableFormatError whose message starts

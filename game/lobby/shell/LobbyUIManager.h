@@ -22,7 +22,8 @@ class LobbyUIManager : public engine::Component, public ILobbyScreens {
   engine::Ref<Game::Tabbar> _tabbarBar;
   engine::Ref<StatusBar> _statusBar;
   engine::Ref<PanelBase> fightTab, heroesTab, shopTab, upgradeTab, eventsTab;
-  engine::Ref<PanelBase> panelSetting;  // the settings screen, when there is one
+  engine::Ref<PanelBase> panelSetting;      // the settings screen, when there is one
+  engine::Ref<PanelBase> panelDailyReward;  // the login calendar
 
   void ShowTab(Game::TabType type) override;
   /// The squad tab first; the hero to add follows half a second later ("SQUAD_ADD_HERO").

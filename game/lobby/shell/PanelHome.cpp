@@ -26,16 +26,19 @@ int PanelHome::VisibleLevelCount(int levelRecords, const Data::UserChapter& late
 
 void PanelHome::Awake() {
   if (!levelPrefab) levelPrefab = &LevelCell::Template();
-  auto comingSoon = [] { UIManager::Instance()->ShowLocalizationMessage(MessageType::DEFAULT, "WARNING_COMING_SOON"); };
-  // Rewards, quests, the daily calendar and the wheel are screens of their own that come later.
-  for (const auto& button : {_btnReward, _btnQuest, _btnDailyReward, _btnLuckySpin})
-    if (ButtonBase* b = button.Get()) b->onClick.AddListener(comingSoon);
+  // Quests are a screen of their own that comes later.
+  if (ButtonBase* quest = _btnQuest.Get())
+    quest->onClick.AddListener(
+        [] { UIManager::Instance()->ShowLocalizationMessage(MessageType::DEFAULT, "WARNING_COMING_SOON"); });
   auto opens = [](const engine::Ref<ButtonBase>& button, const engine::Ref<PanelBase>& panel) {
     if (ButtonBase* b = button.Get())
       b->onClick.AddListener([panel] {
         if (PanelBase* p = panel.Get()) p->Open();
       });
   };
+  opens(_btnReward, _panelDailyGift);
+  opens(_btnDailyReward, _panelDailyReward);
+  opens(_btnLuckySpin, _panelLuckySpin);
   opens(_btnMap, _panelStage);
   opens(_btnRanking, _panelRanking);
   opens(_btnBattlePass, _panelBattlePass);

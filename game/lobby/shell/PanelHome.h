@@ -39,6 +39,8 @@ class PanelHome : public PanelBase {
   engine::Ref<ButtonBase> _btnChapter, _btnMap, _btnRanking, _btnBattlePass, _btnPatrol;
   engine::Ref<ChapterSelectionPopup> _chapterPopup;
   engine::Ref<PanelBase> _panelStage, _panelRanking, _panelBattlePass, _panelPatrol;
+  // The gifts, daily and spin buttons open the gift list, the login calendar and the fortune wheel.
+  engine::Ref<PanelBase> _panelDailyGift, _panelDailyReward, _panelLuckySpin;
 
   /// How many level cells the list shows: the chapter's levels up to the
   /// latest one played, and one more once that one has a star.

@@ -18,6 +18,8 @@ struct Recorder : Component {
   void Update() override { Note("Update"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
 };
 
 Recorder* AddRecorder(GameObject* go, std::vector<std::string>& out, std::string label) {
@@ -95,4 +97,17 @@ TEST(ObjectModel, WorldTransformFollowsTheParent) {
   child->SetParent(nullptr, true);
   EXPECT_NEAR(child->transform().localPosition.y, 2, 1e-4);
   EXPECT_NEAR(child->transform().localRotation, 90, 1e-4);
+}
+
+TEST(ObjectModel, TheAppsPausesAndItsEndAreToldOncePerChange) {
+  std::vector<std::string> log;
+  HeadlessApp app;
+  AddRecorder(CreateGameObject("a"), log, "a");
+  app.engine().ApplicationPause(true);
+  app.engine().ApplicationPause(true);  // a second background event changes nothing
+  app.engine().ApplicationPause(false);
+  app.engine().ApplicationQuit();
+  app.engine().ApplicationPause(true);  // after the end nothing more is told
+  app.engine().ApplicationQuit();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Pause", "a:Resume", "a:Quit"}));
 }

@@ -70,7 +70,13 @@ TEST_F(DataTest, UpgradingAnItemPaysAndStopsAtTheTop) {
     EXPECT_EQ(dm->userBasicData.weaponScroll, c.upgraded ? 0 : c.scrolls);
     EXPECT_EQ(dm->userBasicData.coin, c.upgraded ? 0 : c.coins);
   }
+  EXPECT_TRUE(Stored("UserEquipmentData").is_null()) << "the screen saves once its upgrade animation ends";
+  dm->userEquipments.items = {Item(7, Rarity::COMMON, 1, -1)};
+  dm->userBasicData.weaponScroll = 2;
+  ASSERT_TRUE(dm->UpgradeEquipment(dm->userEquipments.items[0]));
+  dm->SaveEquipmentUpgrade();
   EXPECT_EQ(Stored("UserEquipmentData")["items"][0]["level"], 2);
+  EXPECT_EQ(Stored("UserBasicData")["weaponScroll"], 0);
 }
 
 TEST_F(DataTest, NewItemsGoToTheFrontAsLevelOneWeaponsNotWorn) {

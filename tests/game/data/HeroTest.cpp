@@ -43,9 +43,12 @@ TEST_F(DataTest, BuyHeroChecksInOrderAndChargesOnlyWhenAllPass) {
     EXPECT_EQ(dm->userHeroes.HeroExisted(4), c.bought);
     EXPECT_EQ(dm->GetCoin(), c.bought ? 0 : c.coins);
     EXPECT_EQ(dm->GetGem(), c.bought ? 0 : c.gems);
-    EXPECT_EQ(engine::SaveStore::Shared().Keys(),
-              c.bought ? std::vector<std::string>{"UserHeroData"} : std::vector<std::string>{})
-        << "only the roster is saved; the coins go with the basic record's next save";
+    const std::vector<std::string> saved =
+        c.bought ? std::vector<std::string>{"UserBasicData", "UserHeroData"} : std::vector<std::string>{};
+    EXPECT_EQ(engine::SaveStore::Shared().Keys(), saved) << "the price and the hero are saved together";
+    if (c.bought) {
+      EXPECT_EQ(Stored("UserBasicData")["coin"], 0) << "quitting now must not give the price back";
+    }
   }
 }
 
@@ -129,4 +132,22 @@ TEST_F(DataTest, SquadQueriesAndTheAnalyticsText) {
   std::vector<int> ids;
   for (const auto& s : tutorial) ids.push_back(s.heroId);
   EXPECT_EQ(ids, (std::vector{1, 2, 3, -1}));
+}
+
+TEST_F(DataTest, UpgradingAHeroPaysAndSavesPriceAndLevelTogether) {
+  Data::UnitDataDetail hero = Hero(4, 0, 0);
+  hero.LevelData.levels[1].gemCost = 3;  // level 2 costs 100 coins and 3 gems
+  dm->userHeroes.Recruit(4);
+  dm->userBasicData.coin = 99;
+  dm->userBasicData.gem = 3;
+  EXPECT_FALSE(dm->UpgradeHero(*dm->GetUserHeroData(4), hero.LevelData.levels[1]));
+  EXPECT_EQ(dm->GetUserHeroData(4)->level, 1);
+  EXPECT_EQ(dm->GetCoin(), 99);
+  EXPECT_TRUE(engine::SaveStore::Shared().Keys().empty()) << "a refused upgrade writes nothing";
+
+  dm->userBasicData.coin = 130;
+  ASSERT_TRUE(dm->UpgradeHero(*dm->GetUserHeroData(4), hero.LevelData.levels[1]));
+  EXPECT_EQ(Stored("UserHeroData")["heroes"][0]["level"], 2);
+  EXPECT_EQ(Stored("UserBasicData")["coin"], 30);
+  EXPECT_EQ(Stored("UserBasicData")["gem"], 0);
 }

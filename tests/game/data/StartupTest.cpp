@@ -94,3 +94,17 @@ TEST_F(DataTest, SaveAllDataWritesEveryRecord) {
             (std::vector<std::string>{"HeroSlotData", "SlotData", "UserAnalyticData", "UserBasicData",
                                       "UserEquipmentData", "UserHeroData", "UserTutorialData"}));
 }
+
+TEST_F(DataTest, QuittingOrGoingToTheBackgroundSavesOnlyLoadedRecords) {
+  dm->userBasicData.coin = 777;
+  app.engine().ApplicationPause(true);
+  EXPECT_TRUE(engine::SaveStore::Shared().Keys().empty()) << "defaults in memory must not overwrite a save";
+
+  dm->isLoadedData = true;
+  app.engine().ApplicationPause(false);
+  app.engine().ApplicationPause(true);
+  EXPECT_EQ(Stored("UserBasicData")["coin"], 777);
+  engine::SaveStore::Shared().DeleteAll();
+  app.engine().ApplicationQuit();
+  EXPECT_EQ(Stored("UserBasicData")["coin"], 777);
+}

@@ -72,6 +72,20 @@ class LobbyTest : public ::testing::Test {
   }
   void TapOn(const engine::Component& component, int frames = 30) { TapOn(component.gameObject(), frames); }
 
+  /// The first object of that name at or under `root`, or nullptr.
+  static engine::GameObject* Find(engine::GameObject& root, std::string_view name) {
+    if (root.name == name) return &root;
+    for (engine::GameObject* child : root.children())
+      if (engine::GameObject* found = Find(*child, name)) return found;
+    return nullptr;
+  }
+  /// Taps the object of that name under `root`; fails the test when there is none.
+  void TapNamed(engine::GameObject& root, std::string_view name, int frames = 30) {
+    engine::GameObject* object = Find(root, name);
+    ASSERT_NE(object, nullptr) << name;
+    TapOn(*object, frames);
+  }
+
   /// The names of the home tab's visible level cells, top first.
   std::vector<std::string> VisibleCells() {
     std::vector<std::string> names;

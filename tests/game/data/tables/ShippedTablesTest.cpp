@@ -75,6 +75,10 @@ TEST_F(ShippedTables, ChecksCatchEachBrokenRule) {
       {"Data/ShopFreeCoins: its first price is not an advert",
        [](GameTables& t) { t.freeCoins.prices.front().type = PriceType::GEM; }},
       {"Data/DailyGifts: has no day", [](GameTables& t) { t.dailyGifts.items.clear(); }},
+      {"Data/DailyRewards: day 2: the unit \"Box_1\" grants nothing",
+       [](GameTables& t) { t.dailyRewards.rewards[1].unit = "Box_1"; }},
+      {"Data/FortuneWheel: has 7 prizes, the wheel has 8 sectors",
+       [](GameTables& t) { t.fortuneWheel.rewards.pop_back(); }},
   };
   for (const auto& c : cases) {
     GameTables broken = Tables();

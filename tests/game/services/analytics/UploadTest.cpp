@@ -108,18 +108,26 @@ TEST_F(UploadTest, WhileTheCollectorIsDownEventsWaitAndThenArriveOnce) {
 // the event ids let the collector keep each event once.
 TEST_F(UploadTest, AKillDuringAnUploadLosesNothingAndTheIdsKeepEachEventOnce) {
   server.Set("/collect", TestHttpServer::Response{200, "ok", std::string::npos, "", 5000});
+  int queued[2];
+  ASSERT_EQ(pipe(queued), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     QueuedAnalytics analytics(database, Fast(server));
     LogNumbered(analytics, 0, 30);
+    const char done = 1;
+    (void)!write(queued[1], &done, 1);
     std::this_thread::sleep_for(60s);
     _exit(0);
   }
+  close(queued[1]);
+  char done = 0;
+  const bool allQueued = read(queued[0], &done, 1) == 1;
+  close(queued[0]);
   const bool sending = WaitFor([&] { return server.Hits("/collect") >= 1; });
-  std::this_thread::sleep_for(200ms);  // the rest of the events are queued by now
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
+  ASSERT_TRUE(allQueued);
   ASSERT_TRUE(sending);
   const std::size_t takenBeforeTheKill = Collect(server).lines.size();
   ASSERT_GT(takenBeforeTheKill, 0u);
