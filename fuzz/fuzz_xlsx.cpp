@@ -38,9 +38,10 @@ bool WriteWorkbook(const std::string& path, const std::vector<std::string>& part
   zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!z) return false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    void* copy = std::malloc(parts[i].size() + 1);
-    std::memcpy(copy, parts[i].data(), parts[i].size());
-    zip_source_t* source = zip_source_buffer(z, copy, parts[i].size(), 1);
+    // libzip frees a buffer it was given only when the buffer holds something.
+    void* copy = parts[i].empty() ? nullptr : std::malloc(parts[i].size());
+    if (copy) std::memcpy(copy, parts[i].data(), parts[i].size());
+    zip_source_t* source = zip_source_buffer(z, copy, parts[i].size(), copy ? 1 : 0);
     if (!source || zip_file_add(z, PARTS[i], source, ZIP_FL_OVERWRITE) < 0) {
       zip_source_free(source);
       zip_discard(z);

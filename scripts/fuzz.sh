@@ -34,8 +34,12 @@ seeds_for() {
   mkdir -p "$dir"
   case "$target" in
     fuzz_chapter)
-      for f in "$BUILD"/Resources/MapCache/*.json; do
-        "$BUILD/tools/authoring/tavrin-author" --quiet inspect "$f" > "$dir/$(basename "$f")"
+      # The index, and each shipped level as a chapter of its own: small inputs fuzz faster.
+      local author="$BUILD/tools/authoring/tavrin-author" f
+      "$author" --quiet inspect "$BUILD/Resources/MapCache/world.json" > "$dir/world"
+      for f in "$BUILD"/Resources/MapCache/[0-9]*.json; do
+        "$author" --quiet inspect "$f" | jq -c '.levels[] as $level | {basic, levels: [$level]}' |
+          split -l 1 - "$dir/chapter$(basename "$f" .json)-"
       done ;;
     fuzz_record)
       local save; save="$(mktemp -d)"
