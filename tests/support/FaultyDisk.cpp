@@ -27,7 +27,7 @@ File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
   if (g.fault != FaultyDisk::Fault::None && g.writes >= g.faultAfter) {
-    if (g.fault == FaultyDisk::Fault::Die) _exit(99);
+    if (g.fault == FaultyDisk::Fault::Die) _exit(FaultyDisk::DIED);
     return SQLITE_IOERR_WRITE;
   }
   ++g.writes;

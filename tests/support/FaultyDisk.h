@@ -10,6 +10,8 @@ namespace testsupport {
 class FaultyDisk {
  public:
   enum class Fault { None, Fail, Die };
+  /// The exit status of a process the disk killed.
+  static constexpr int DIED = 99;
 
   FaultyDisk();
   ~FaultyDisk();
