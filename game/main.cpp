@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   bool dumpSave = false, resetSave = false, yes = false, verbose = false, showConfig = false;
   cli.add_flag("--verbose", verbose, "Print the debug log's plain lines too, not only warnings and errors");
   cli.add_option("--seed", seed, "Seed the game's random source so a run repeats exactly");
-  cli.add_option("--data-dir", dataDir, "Keep the save in this folder");
+  cli.add_option("--data-dir", dataDir, "Keep the save in this folder")->check(engine::NotEmpty());
   cli.add_option("--content", contentDir, "Play the content set in this folder (laid out like MapCache)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--play", play, "With --headless: play level CHAPTER-LEVEL with the saved squad and print the result");

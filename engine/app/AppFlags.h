@@ -7,6 +7,17 @@
 
 namespace engine {
 
+/// Refuses an empty value: a folder flag given "" must not fall back to the
+/// default folder (for the save, the player's real one).
+inline CLI::Validator NotEmpty() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return value.empty() ? std::string("an empty value names no folder; leave the flag out for the default")
+                             : std::string();
+      },
+      "NOT EMPTY");
+}
+
 /// Adds the engine's flags to the game's command line:
 ///   --headless, --screenshot FILE, --frames N, --input FILE, --dump-ui, --sample, --window WxH
 inline void AddAppFlags(CLI::App& cli, AppOptions& options) {

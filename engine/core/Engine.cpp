@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/log/Log.h"
 
@@ -26,6 +27,12 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine* Engine::Running(std::string_view facade) {
+  if (!g_current)
+    Log::Once(LogLevel::Error, fmt::format("{0} was called before an engine runs; it does nothing", facade));
+  return g_current;
+}
 
 void Engine::Frame(float unscaledDelta) {
   unscaledDelta = std::clamp(unscaledDelta, 0.0f, TimeState::kMaximumDeltaTime);
@@ -83,21 +90,38 @@ void Engine::RunFixedSteps() {
 }
 
 GameObject* CreateGameObject(std::string name, GameObject* parent) {
-  return Engine::Current().world().CreateObject(std::move(name), parent);
+  Engine* engine = Engine::Running("CreateGameObject");
+  return engine ? engine->world().CreateObject(std::move(name), parent) : nullptr;
 }
 
-// ---- Time facade ----
+// ---- Time facade: without an engine, reads give a still clock and writes do nothing ----
+namespace {
+TimeState* Clocks(std::string_view facade) {
+  Engine* engine = Engine::Running(facade);
+  return engine ? &engine->time() : nullptr;
+}
+const TimeState& Read(std::string_view facade) {
+  static const TimeState still{};
+  const TimeState* t = Clocks(facade);
+  return t ? *t : still;
+}
+}  // namespace
+
 float Time::DeltaTime() {
-  const TimeState& t = Engine::Current().time();
+  const TimeState& t = Read("Time::DeltaTime");
   return t.inFixedStep ? TimeState::kFixedDeltaTime : t.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::TimeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.0f, scale); }
-double Time::GameTime() { return Engine::Current().time().time; }
-double Time::RealTime() { return Engine::Current().time().unscaledTime; }
-std::uint64_t Time::FrameCount() { return Engine::Current().time().frameCount; }
-int Time::TargetFrameRate() { return Engine::Current().time().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { Engine::Current().time().targetFrameRate = framesPerSecond; }
+float Time::UnscaledDeltaTime() { return Read("Time::UnscaledDeltaTime").unscaledDeltaTime; }
+float Time::TimeScale() { return Read("Time::TimeScale").timeScale; }
+void Time::SetTimeScale(float scale) {
+  if (TimeState* t = Clocks("Time::SetTimeScale")) t->timeScale = std::max(0.0f, scale);
+}
+double Time::GameTime() { return Read("Time::GameTime").time; }
+double Time::RealTime() { return Read("Time::RealTime").unscaledTime; }
+std::uint64_t Time::FrameCount() { return Read("Time::FrameCount").frameCount; }
+int Time::TargetFrameRate() { return Read("Time::TargetFrameRate").targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+  if (TimeState* t = Clocks("Time::SetTargetFrameRate")) t->targetFrameRate = framesPerSecond;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,9 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  /// The current engine for a facade such as Time::SetTimeScale; without one,
+  /// nullptr and an error naming `facade` (logged once), and the facade does nothing.
+  static Engine* Running(std::string_view facade);
 
   /// Runs one whole frame that took `unscaledDelta` real seconds.
   void Frame(float unscaledDelta);
@@ -97,12 +101,16 @@ GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  return Engine::Current().world().FindObjectOfType<T>(includeInactive);
+  Engine* engine = Engine::Running("FindObjectOfType");
+  return engine ? engine->world().FindObjectOfType<T>(includeInactive) : nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  return Engine::Current().world().FindObjectsOfType<T>(includeInactive);
+  Engine* engine = Engine::Running("FindObjectsOfType");
+  return engine ? engine->world().FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
 }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Current().scenes().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject* object) {
+  if (Engine* engine = Engine::Running("DontDestroyOnLoad")) engine->scenes().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

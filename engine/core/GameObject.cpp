@@ -97,11 +97,13 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
 }
 
 void Destroy(GameObject* object) {
-  if (object) Engine::Current().world().RequestDestroy(object);
+  if (!object) return;
+  if (Engine* engine = Engine::Running("Destroy")) engine->world().RequestDestroy(object);
 }
 
 void Destroy(Component* component) {
-  if (component) Engine::Current().world().RequestDestroy(component);
+  if (!component) return;
+  if (Engine* engine = Engine::Running("Destroy")) engine->world().RequestDestroy(component);
 }
 
 }  // namespace engine

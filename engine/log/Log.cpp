@@ -12,6 +12,7 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   LogLevel consoleLevel = LogLevel::Info;
+  bool consoleMuted = false;
   std::set<std::pair<LogLevel, std::string>> seen;
 };
 
@@ -28,18 +29,20 @@ const char* Prefix(LogLevel level) {
   }
 }
 
+bool ConsoleHears(const LogState& s, LogLevel level) { return !s.consoleMuted && level >= s.consoleLevel; }
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string text) {
   LogState& s = State();
-  if (level >= s.consoleLevel) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
+  if (ConsoleHears(s, level)) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
   const LogLine line{level, std::move(text)};
   for (auto& [id, sink] : s.sinks) sink(line);
 }
 
 bool Log::IsHeard(LogLevel level) {
   const LogState& s = State();
-  return level >= s.consoleLevel || !s.sinks.empty();
+  return ConsoleHears(s, level) || !s.sinks.empty();
 }
 
 void Log::Once(LogLevel level, const std::string& text) {
@@ -57,6 +60,7 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::MuteConsole(bool muted) { State().consoleMuted = muted; }
 
 LogCapture::LogCapture() : sink_(Log::AddSink([this](const LogLine& l) { lines_.push_back(l); })) {}
 LogCapture::~LogCapture() { Log::RemoveSink(sink_); }

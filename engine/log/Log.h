@@ -44,6 +44,8 @@ class Log {
   static void RemoveSink(int id);
   /// Lines below this level are not printed to stderr (sinks still get them).
   static void SetConsoleLevel(LogLevel level);
+  /// Prints nothing to stderr at all (fuzzers, whose own report is all that matters there).
+  static void MuteConsole(bool muted);
 };
 
 /// Collects every line written while it exists, for tests.

@@ -27,7 +27,12 @@ struct DueLater {
 
 }  // namespace
 
-Messenger& Messenger::Get() { return Engine::Current().messenger(); }
+Messenger& Messenger::Get() {
+  // Without an engine, a dispatcher of its own that no engine object hears.
+  static Messenger detached;
+  Engine* engine = Engine::Running("Messenger::Get");
+  return engine ? engine->messenger() : detached;
+}
 
 double Messenger::Now() const { return Engine::HasCurrent() ? Time::RealTime() : lastDelivery_; }
 

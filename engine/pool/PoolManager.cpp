@@ -10,7 +10,9 @@
 namespace engine {
 
 Pool* PoolManager::Create(std::string_view name) {
-  PoolManager& self = Engine::Current().pools();
+  Engine* engine = Engine::Running("PoolManager::Create");
+  if (!engine) return nullptr;
+  PoolManager& self = engine->pools();
   if (name.empty()) {
     Log::Error("A pool needs a name");
     return nullptr;
@@ -27,7 +29,8 @@ Pool* PoolManager::Create(std::string_view name) {
 }
 
 Pool* PoolManager::Get(std::string_view name) {
-  Pool* pool = Engine::Current().pools().Find(name);
+  Engine* engine = Engine::Running("PoolManager::Get");
+  Pool* pool = engine ? engine->pools().Find(name) : nullptr;
   if (!pool) Log::Once(LogLevel::Warning, fmt::format("No pool named \"{0}\"", name));
   return pool;
 }

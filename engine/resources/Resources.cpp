@@ -39,7 +39,11 @@ constexpr const char* kExtensions[] = {"", ".json", ".txt", ".bytes", ".png", ".
 
 Resources::Resources() : root_(DefaultRoot()) {}
 
-Resources& Resources::Get() { return Engine::Current().resources(); }
+Resources& Resources::Get() {
+  static Resources detached;
+  Engine* engine = Engine::Running("Resources::Get");
+  return engine ? engine->resources() : detached;
+}
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
   const std::filesystem::path relative(path);

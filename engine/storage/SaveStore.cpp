@@ -302,7 +302,13 @@ bool SaveStore::SetDateTime(std::string_view key, Clock::TimePoint when) {
   return Write(key, Kind::DateTime, nlohmann::json(FormatUtc(when, false)).dump());
 }
 
-std::string SaveStore::Quarantine(std::string_view key, std::string_view reason) {
+void SaveStore::SetAside(std::string_view key, const StoredCheck& check) {
+  std::string reason;
+  for (const std::string& problem : check.problems) reason += (reason.empty() ? "" : "; ") + problem;
+  Quarantine(key, reason, check.unusable ? "started from the default" : "read it with those fields repaired");
+}
+
+std::string SaveStore::Quarantine(std::string_view key, std::string_view reason, std::string_view outcome) {
   const std::string base = fmt::format("{0}.corrupt.{1}", key, FormatUtc(Clock::Now(), true));
   std::string aside = base;
   for (int n = 2; HasKey(aside); ++n) aside = fmt::format("{0}.{1}", base, n);
@@ -316,11 +322,10 @@ std::string SaveStore::Quarantine(std::string_view key, std::string_view reason)
     copied = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
   }
   if (!copied) {
-    Log::Error("Saved value of {0} is damaged ({1}) and could not be set aside; starting from the default", key,
-               reason);
+    Log::Error("Saved value of {0} is damaged ({1}) and could not be set aside; {2}", key, reason, outcome);
     return {};
   }
-  Log::Error("Saved value of {0} is damaged ({1}); kept it as {2} and started from the default", key, reason, aside);
+  Log::Error("Saved value of {0} is damaged ({1}); kept it as {2} and {3}", key, reason, aside, outcome);
   return aside;
 }
 
@@ -330,9 +335,14 @@ nlohmann::json SaveStore::Dump() const {
     StatementUse use{s};
     while (sqlite3_step(s) == SQLITE_ROW) {
       const std::string text = ColumnText(s, 1);
-      // A damaged value is shown as the text it holds.
-      nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-      values[ColumnText(s, 0)] = value.is_discarded() ? nlohmann::json(text) : std::move(value);
+      // A value that is no JSON, or nests deeper than any record, is shown as the text it holds.
+      const bool tooDeep = stored::NestingDepth(text) > stored::MAX_DEPTH;
+      nlohmann::json value = tooDeep ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+      if (tooDeep || value.is_discarded())
+        value = {{"unreadable", text},
+                 {"note", tooDeep ? fmt::format("nested deeper than {0}; shown as text", stored::MAX_DEPTH)
+                                  : std::string("not JSON; shown as text")}};
+      values[ColumnText(s, 0)] = std::move(value);
     }
   }
   return {{"store", std::move(values)}, {"preferences", preferences_->Dump()}};

@@ -13,6 +13,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/StoredCheck.h"
 #include "engine/util/Clock.h"
 
 struct sqlite3;
@@ -68,7 +69,8 @@ class SaveStore {
   // --- Records ----------------------------------------------------------
   /// The stored record, or none when the key is missing. A stored value that
   /// does not parse as T is copied aside first (Quarantine) and reads as none,
-  /// so the caller's default never silently replaces it.
+  /// so the caller's default never silently replaces it; one whose fields do not
+  /// fit (StoredCheck) is copied aside too and reads with those fields repaired.
   template <class T>
   std::optional<T> GetRecord(std::string_view key);
   /// Writes the whole record under `key` in one transaction.
@@ -89,9 +91,13 @@ class SaveStore {
   /// Copies the value of `key` to "<key>.corrupt.<UTC time>" (in one transaction)
   /// and logs an error naming the key. Returns the new key, or empty when the
   /// copy could not be written.
-  std::string Quarantine(std::string_view key, std::string_view reason);
+  std::string Quarantine(std::string_view key, std::string_view reason,
+                         std::string_view outcome = "started from the default");
 
-  /// Every stored value and preference as one JSON object (support view).
+  /// Every stored value and preference as one JSON object (support view). A
+  /// value that is no JSON or nests deeper than a record does appears as
+  /// {"unreadable": its text, "note": why}; its text may hold bytes that are no
+  /// UTF-8, so print with a replacing error handler.
   nlohmann::json Dump() const;
 
   /// The small preference store beside the save (its own table).
@@ -131,6 +137,8 @@ class SaveStore {
   void WriteSucceeded(std::string_view key);
   template <class T>
   std::optional<T> Parse(std::string_view key, const std::string& text);
+  /// Quarantines a value that needed repair (or could not be read), naming its problems.
+  void SetAside(std::string_view key, const StoredCheck& check);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
@@ -165,12 +173,10 @@ class Preferences {
 
 template <class T>
 std::optional<T> SaveStore::Parse(std::string_view key, const std::string& text) {
-  try {
-    return nlohmann::json::parse(text).get<T>();
-  } catch (const std::exception& e) {
-    Quarantine(key, e.what());
-    return std::nullopt;
-  }
+  StoredCheck check;
+  std::optional<T> value = DecodeStored<T>(text, check);
+  if (!check.problems.empty()) SetAside(key, check);
+  return value;
 }
 
 template <class T>

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-TweenManager& Tweens::Manager() { return Engine::Current().tweens(); }
+TweenManager& Tweens::Manager() {
+  static TweenManager detached;  // never advanced: tweens made without an engine stand still
+  Engine* engine = Engine::Running("Tweens");
+  return engine ? engine->tweens() : detached;
+}
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float seconds) {
   return Manager().To(std::move(getter), std::move(setter), to, seconds);

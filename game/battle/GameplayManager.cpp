@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/storage/SaveStore.h"
 #include "game/battle/GameplayPrefabs.h"
 #include "game/battle/enemies/DropCoin.h"
 #include "game/battle/enemies/EnemyActionController.h"
@@ -83,8 +84,14 @@ void GameplayManager::ShowVictory(const ChapterLevel& level, int stars, bool isE
   ForEachHero(&HeroController::ResetSkillGuild);
   if (State == GameState::PLAYING) engine::Time::SetTimeScale(1);
   State = GameState::SHOWING_RESULT_SUCCESS;
-  StoreCoins();
-  if (GamePlayUIManager* ui = uiManager.Get(); ui && ui->resultPanel) ui->resultPanel->Show(level, stars, isEndChapter);
+  {
+    // The coins picked up go into the save with the win the result screen records.
+    engine::SaveStore::Batch win(engine::SaveStore::Shared());
+    StoreCoins();
+    if (GamePlayUIManager* ui = uiManager.Get(); ui && ui->resultPanel)
+      ui->resultPanel->Show(level, stars, isEndChapter);
+    win.Commit();
+  }
   BattleHooks::Get().logChapterLevel(level.chapter, level.level, LevelEventType::COMPLETE, stars, "");
   if (IngameBGMController* music = IngameBGMController::Current()) music->PlayVictoryBGM();
 }

@@ -11,6 +11,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredCheck.h"
+#include "game/content/ContentLimits.h"
 #include "game/content/ContentSettings.h"
 #include "game/content/Files.h"
 #include "game/services/startup/DownloadProgress.h"
@@ -273,7 +275,31 @@ fs::path AES::SaveWorldInfoToLocal(const WorldInfo& info, const fs::path& path) 
 std::string AES::ToJsonText(const Chapter& chap) { return Tavrin::ContentJson(chap).dump(); }
 std::string AES::ToJsonText(const WorldInfo& info) { return Tavrin::ContentJson(info).dump(); }
 
-Chapter AES::ParseChapter(std::string_view text) { return nlohmann::json::parse(text).get<Chapter>(); }
-WorldInfo AES::ParseWorld(std::string_view text) { return nlohmann::json::parse(text).get<WorldInfo>(); }
+namespace {
+
+/// The record in `text`; throws naming every field that would not read as written.
+template <class T>
+T ParseFaithfully(std::string_view text) {
+  engine::StoredCheck check;
+  std::optional<T> record = engine::DecodeStored<T>(text, check);
+  if (check.problems.empty()) return std::move(*record);
+  std::string problems;
+  for (const std::string& problem : check.problems) problems += (problems.empty() ? "" : "; ") + problem;
+  throw std::runtime_error(problems);
+}
+
+}  // namespace
+
+Chapter AES::ParseChapter(std::string_view text) {
+  Chapter chapter = ParseFaithfully<Chapter>(text);
+  Tavrin::Content::CheckChapterLimits(chapter);
+  return chapter;
+}
+
+WorldInfo AES::ParseWorld(std::string_view text) {
+  WorldInfo world = ParseFaithfully<WorldInfo>(text);
+  Tavrin::Content::CheckWorldLimits(world);
+  return world;
+}
 
 }  // namespace Ossel::AESEncryption

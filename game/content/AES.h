@@ -97,7 +97,8 @@ class AES {
   /// The JSON text a record is stored as (members in declaration order).
   static std::string ToJsonText(const Chapter& chap);
   static std::string ToJsonText(const WorldInfo& info);
-  /// Parses content text; throws on malformed JSON or a member of the wrong type.
+  /// Parses content text; throws on malformed JSON, a member of the wrong type, a
+  /// number that does not fit its field, or a record beyond the ContentLimits.
   static Chapter ParseChapter(std::string_view text);
   static WorldInfo ParseWorld(std::string_view text);
 };

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "game/common/GameEvents.h"
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
@@ -39,9 +40,9 @@ const char* KeyIcon(TreasureType type) {
   return "";
 }
 
-/// trunc(value * multiple) in single precision, as the amounts of a reward are scaled.
+/// trunc(value * multiple) in single precision, as the amounts of a reward are scaled, held at the int32 bounds.
 std::int32_t Scaled(std::int32_t value, float multiple) {
-  return static_cast<std::int32_t>(std::trunc(static_cast<float>(value) * multiple));
+  return engine::SaturatingCast<std::int32_t>(static_cast<float>(value) * multiple);
 }
 
 /// An amount after a change, held at the ends of the 32-bit range instead of wrapping.
@@ -53,6 +54,8 @@ std::int32_t Saturated(std::int32_t amount, std::int32_t change) {
 
 /// The same, never below 0 (coins, gems and tickets).
 std::int32_t Floored(std::int32_t amount, std::int32_t change) { return std::max(Saturated(amount, change), 0); }
+/// Adds a signed amount to a count, held at the int32 bounds.
+void Add(std::int32_t& count, std::int32_t amount) { count = engine::SaturatingAdd(count, amount); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // DataManager: heroes, equipment upgrades, chapter progress and the catalogue lookups.
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
@@ -70,7 +71,7 @@ PlayedLevelResult DataManager::SavePlayedLevel(std::int32_t chapter, std::int32_
   if (Data::UserChapter* played = userChapters.GetChapter(chapter, level)) {
     result.alreadyDone = played->starNormal > 0 || played->receivedNormalReward;
     played->starNormal = star;  // the latest win counts, also with fewer stars
-    played->playedTime = forcePlayedTime < 0 ? played->playedTime + 1 : forcePlayedTime;
+    played->playedTime = forcePlayedTime < 0 ? engine::SaturatingAdd(played->playedTime, 1) : forcePlayedTime;
     if (receivedReward) played->receivedNormalReward = true;
     result.existed = true;
     engine::Log::Info("Chapter {0} with level {1} has existed!", chapter, level);

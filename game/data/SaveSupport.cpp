@@ -10,7 +10,8 @@
 namespace Tavrin::Data {
 
 int SaveSupport::DumpSave(std::ostream& out) {
-  out << engine::SaveStore::Shared().Dump().dump(2) << '\n';
+  // Bytes that are no UTF-8 print as U+FFFD instead of stopping the dump.
+  out << engine::SaveStore::Shared().Dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "game/data/DataHooks.h"
@@ -29,7 +30,7 @@ UserBasicData UserBasicData::CreateDefault() {
 
 ExpChange UserBasicData::AddExp(std::int32_t amount, const UserEXP& table) {
   ExpChange change{GetEXPData(table, curLevel), std::nullopt, {}};
-  totalEXP += amount;
+  totalEXP = engine::SaturatingAdd(totalEXP, amount);
   engine::Log::Info("Add {0}exp \ntotal EXP: {1}", amount, totalEXP);
   const UserEXPData reached = GetEXPData(table);
   if (curLevel >= reached.level) {

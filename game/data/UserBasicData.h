@@ -33,6 +33,16 @@ struct UserBasicData : engine::Saveable<UserBasicData> {
   static constexpr std::string_view SAVE_KEY = "UserBasicData";
   static constexpr int MIN_NAME_NUMBER = 101;
   static constexpr int MAX_NAME_NUMBER = 9999;
+  // Coins, gems and tickets never go below 0; the level starts at 1; volumes run 0-1.
+  static constexpr engine::StoredRange STORED_RANGES[] = {
+      {"curLevel", 1, INT32_MAX},
+      {"totalEXP", 0, INT32_MAX},
+      {"coin", 0, INT32_MAX, engine::OutOfRange::Clamp},
+      {"gem", 0, INT32_MAX, engine::OutOfRange::Clamp},
+      {"spinTicket", 0, INT32_MAX, engine::OutOfRange::Clamp},
+      {"sfxVolume", 0, 1, engine::OutOfRange::Clamp, engine::StoredKind::Fraction},
+      {"musicVolume", 0, 1, engine::OutOfRange::Clamp, engine::StoredKind::Fraction},
+  };
 
   std::string name = "Player";
   std::int32_t curLevel = 1;

@@ -39,6 +39,18 @@ struct ChapterShape {
 /// The player's progress through the chapters (saved under "SlotData").
 struct UserChapterData : engine::Saveable<UserChapterData> {
   static constexpr std::string_view SAVE_KEY = "SlotData";
+  // Chapters and levels count from 1; a level holds 0 to 3 stars.
+  static constexpr engine::StoredRange STORED_RANGES[] = {
+      {"selectedChapter", 1, INT32_MAX},
+      {"lastUnlockedChapter", 1, INT32_MAX},
+      {"lastPlayedChapter", 1, INT32_MAX},
+      {"lastPlayedLevel", 1, INT32_MAX},
+      {"items[].chapter", 1, INT32_MAX},
+      {"items[].level", 1, INT32_MAX},
+      {"items[].starNormal", 0, 3, engine::OutOfRange::Clamp},
+      {"items[].starHard", 0, 3, engine::OutOfRange::Clamp},
+      {"items[].playedTime", 0, INT32_MAX},
+  };
   std::int32_t selectedChapter = 1;
   std::int32_t lastUnlockedChapter = 1;
   std::int32_t lastPlayedChapter = 1;

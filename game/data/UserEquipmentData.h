@@ -37,6 +37,13 @@ struct EquipmentUpgradeCost {
 /// The player's inventory, newest first.
 struct UserEquipmentData : engine::Saveable<UserEquipmentData> {
   static constexpr std::string_view SAVE_KEY = "UserEquipmentData";
+  // Items are made at level 1; rarity and kinds are members of their enumerations.
+  static constexpr engine::StoredRange STORED_RANGES[] = {
+      {"items[].level", 1, INT32_MAX, engine::OutOfRange::Clamp},
+      {"items[].rarity", 0, static_cast<double>(Rarity::LEGENDARY)},
+      {"items[].type", 0, static_cast<double>(EquipmentType::BRACETLET)},
+      {"items[].etype", 0, static_cast<double>(WeaponType::GUN)},
+  };
   std::vector<UserEquipmentItem> items;
 
   /// A new level-1 weapon of catalogue entry `id`, not worn, at the front. It is

@@ -33,6 +33,7 @@ struct UserHeroBasic {
 /// The heroes the player owns, in the order they were acquired.
 struct UserHeroData : engine::Saveable<UserHeroData> {
   static constexpr std::string_view SAVE_KEY = "UserHeroData";
+  static constexpr engine::StoredRange STORED_RANGES[] = {{"heroes[].level", 1, INT32_MAX}};
   std::vector<UserHeroBasic> heroes;
 
   /// The roster; with `tutorial`, the tutorial's own roster (heroes 1, 2, 3 at level 30) instead.

@@ -85,3 +85,39 @@ TEST(Xlsx, ReadsSharedInlineNumberAndBooleanCells) {
   EXPECT_FALSE(reader.Read("02").has_value());
   EXPECT_THROW(XlsxReader((folder / "missing.xlsx").string()), ImportError);
 }
+
+TEST(Xlsx, NumbersInTheSheetThatAreNoneOrTooLargeAreRefusedWithTheirPart) {
+  struct Case {
+    const char* sheetData;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {R"(<row r="x"/>)", R"(row number "x" is no whole number)"},
+      {R"(<row r="99999999999"/>)", R"(row number "99999999999" is no whole number from 0 to 1048576)"},
+      {R"(<row r="1"><c r="A1" t="s"><v>two</v></c></row>)", R"(shared text "two" is no whole number from 0 to 1)"},
+      {R"(<row r="1"><c r="A1" t="s"><v>7</v></c></row>)", R"(shared text "7" is no whole number from 0 to 1)"},
+      {R"(<row r="1"><c r="ZZZZZZZZZZZZ1"><v>1</v></c></row>)", "cell ZZZZZZZZZZZZ1 lies beyond column XFD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheetData);
+    testsupport::TempFolder folder;
+    const std::string path = (folder / "sheet.xlsx").string();
+    int error = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    AddEntry(z, "xl/workbook.xml",
+             R"(<workbook xmlns:r="r"><sheets><sheet name="01" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+    AddEntry(z, "xl/_rels/workbook.xml.rels",
+             R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)");
+    AddEntry(z, "xl/sharedStrings.xml", "<sst><si><t>KEY</t></si></sst>");
+    AddEntry(z, "xl/worksheets/sheet1.xml", std::string("<worksheet><sheetData>") + c.sheetData + "</sheetData></worksheet>");
+    ASSERT_EQ(zip_close(z), 0);
+    XlsxReader reader(path);
+    try {
+      reader.Read("01");
+      ADD_FAILURE() << "the sheet was read";
+    } catch (const ImportError& e) {
+      EXPECT_NE(std::string(e.what()).find("xl/worksheets/sheet1.xml: " + c.error), std::string::npos) << e.what();
+    }
+  }
+}

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "game/content/ContentLimits.h"
+
 namespace Tavrin::Authoring {
 
 using GamePlay::ChapterLevel;
@@ -16,6 +18,7 @@ void CheckLevel(const ChapterLevel& level, int chapter, int position, const std:
   auto problem = [&](std::string text) { out.push_back({chapter, position, std::move(text)}); };
   if (level.level != position) problem(fmt::format("the record says level {0}", level.level));
   if (level.chapter != chapter) problem(fmt::format("the record says chapter {0}", level.chapter));
+  for (std::string& outOfRange : Content::LevelRangeProblems(level)) problem(std::move(outOfRange));
   if (level.waves.empty()) {
     problem("has no wave");
     return;
@@ -52,6 +55,9 @@ void CheckChapter(const Content::Chapter& c, int chapter, const std::set<int>& e
                   std::vector<ContentProblem>& out) {
   if (c.basic.id != chapter) out.push_back({chapter, 0, fmt::format("the file carries chapter id {0}", c.basic.id)});
   if (c.levels.empty()) out.push_back({chapter, 0, "has no level"});
+  if (c.levels.size() > Content::ContentLimits::MAX_LEVELS)
+    out.push_back({chapter, 0, fmt::format("has {0} levels; at most {1} are played", c.levels.size(),
+                                           Content::ContentLimits::MAX_LEVELS)});
   for (std::size_t l = 0; l < c.levels.size(); ++l)
     CheckLevel(c.levels[l], chapter, static_cast<int>(l) + 1, enemyIds, out);
 }

@@ -20,7 +20,8 @@ struct ContentProblem {
 /// Checks a whole content set: every chapter file reads and sits at its place;
 /// every level has a wave and its final wave an enemy that can be spawned; grid
 /// rows and columns are in range; every enemy id has a template (`enemyIds`);
-/// the boss flags and used-enemy counts match the waves.
+/// the boss flags and used-enemy counts match the waves; rewards, scales and
+/// counts lie within the ContentLimits.
 std::vector<ContentProblem> ValidateWorld(const Ossel::AESEncryption::World& world, const std::set<int>& enemyIds);
 
 /// Reads the set in `folder` (world.json, 1.json, ... each enciphered whole, or

@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <charconv>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace Tavrin::Authoring {
 namespace {
@@ -43,31 +46,56 @@ struct XmlHandlers {
   std::function<void(std::string_view)> text;
 };
 
+// What the parse hands to expat's callbacks. A handler's exception must not
+// unwind through expat: it is kept, the parse stopped, and it is thrown after.
+struct XmlWalk {
+  XML_Parser parser;
+  XmlHandlers& handlers;
+  std::exception_ptr failure;
+  template <class F>
+  static void Guarded(void* user, F&& call) {
+    auto& walk = *static_cast<XmlWalk*>(user);
+    if (walk.failure) return;
+    try {
+      call(walk.handlers);
+    } catch (...) {
+      walk.failure = std::current_exception();
+      XML_StopParser(walk.parser, XML_FALSE);
+    }
+  }
+};
+
 void ParseXml(const std::string& xml, XmlHandlers& h, const std::string& part) {
-  XML_Parser p = XML_ParserCreate("UTF-8");
-  XML_SetUserData(p, &h);
+  const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(
+      XML_ParserCreate("UTF-8"), &XML_ParserFree);
+  XML_Parser p = parser.get();
+  XmlWalk walk{p, h, nullptr};
+  XML_SetUserData(p, &walk);
   XML_SetElementHandler(
       p,
       [](void* user, const XML_Char* name, const XML_Char** atts) {
-        auto& hh = *static_cast<XmlHandlers*>(user);
-        if (!hh.start) return;
-        Attributes a;
-        for (int i = 0; atts[i]; i += 2) a[atts[i]] = atts[i + 1];
-        hh.start(name, a);
+        XmlWalk::Guarded(user, [&](XmlHandlers& hh) {
+          if (!hh.start) return;
+          Attributes a;
+          for (int i = 0; atts[i]; i += 2) a[atts[i]] = atts[i + 1];
+          hh.start(name, a);
+        });
       },
       [](void* user, const XML_Char* name) {
-        auto& hh = *static_cast<XmlHandlers*>(user);
-        if (hh.end) hh.end(name);
+        XmlWalk::Guarded(user, [&](XmlHandlers& hh) {
+          if (hh.end) hh.end(name);
+        });
       });
   XML_SetCharacterDataHandler(p, [](void* user, const XML_Char* s, int len) {
-    auto& hh = *static_cast<XmlHandlers*>(user);
-    if (hh.text) hh.text(std::string_view(s, static_cast<std::size_t>(len)));
+    XmlWalk::Guarded(user, [&](XmlHandlers& hh) {
+      if (hh.text) hh.text(std::string_view(s, static_cast<std::size_t>(len)));
+    });
   });
   const bool ok = XML_Parse(p, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
-  const std::string error = ok ? "" : XML_ErrorString(XML_GetErrorCode(p));
-  const auto line = XML_GetCurrentLineNumber(p);
-  XML_ParserFree(p);
-  if (!ok) throw ImportError(fmt::format("{0}: malformed XML at line {1}: {2}", part, line, error));
+  if (walk.failure) std::rethrow_exception(walk.failure);
+  if (!ok)
+    throw ImportError(fmt::format("{0}: malformed XML at line {1}: {2}", part, XML_GetCurrentLineNumber(p),
+                                  XML_ErrorString(XML_GetErrorCode(p))));
 }
 
 // "xl/worksheets/sheet1.xml" from a relationship target of xl/workbook.xml.
@@ -76,14 +104,28 @@ std::string PartName(const std::string& target) {
   return "xl/" + target;
 }
 
-// Column index (from 0) of a cell reference such as "AB12".
-int ColumnOf(const std::string& ref) {
+// A worksheet holds at most 1,048,576 rows and 16,384 columns (up to "XFD").
+constexpr int MAX_ROWS = 1'048'576;
+constexpr int MAX_COLUMNS = 16'384;
+
+// Column index (from 0) of a cell reference such as "AB12"; -1 when it names no column.
+int ColumnOf(const std::string& ref, const std::string& part) {
   int column = 0;
   for (char c : ref) {
     if (c < 'A' || c > 'Z') break;
     column = column * 26 + (c - 'A' + 1);
+    if (column > MAX_COLUMNS) throw ImportError(fmt::format("{0}: cell {1} lies beyond column XFD", part, ref));
   }
   return column - 1;
+}
+
+// A whole number from 0 to `max` written in the part, or an ImportError naming it.
+std::size_t WholeNumber(const std::string& text, std::size_t max, std::string_view what, const std::string& part) {
+  std::size_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc{} || end != text.data() + text.size() || n > max)
+    throw ImportError(fmt::format("{0}: {1} \"{2}\" is no whole number from 0 to {3}", part, what, text, max));
+  return n;
 }
 
 bool EndsWith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.ends_with(tail); }
@@ -149,7 +191,8 @@ std::optional<Worksheet> XlsxReader::Read(const std::string& worksheet) {
   XmlHandlers h;
   h.start = [&](const std::string& name, const Attributes& a) {
     if (name == "row") {
-      row = a.count("r") ? std::stoi(a.at("r")) : row + 1;
+      row = a.count("r") ? static_cast<int>(WholeNumber(a.at("r"), MAX_ROWS, "row number", part->second)) : row + 1;
+      if (row > MAX_ROWS) throw ImportError(fmt::format("{0}: more than {1} rows", part->second, MAX_ROWS));
       if (static_cast<int>(rows.size()) < row) rows.resize(static_cast<std::size_t>(row));
     } else if (name == "c") {
       type = a.count("t") ? a.at("t") : "n";
@@ -164,14 +207,17 @@ std::optional<Worksheet> XlsxReader::Read(const std::string& worksheet) {
     if (name != "c" || row < 1) return;
     std::string text = value;
     if (type == "s") {
-      const std::size_t index = value.empty() ? sharedStrings_.size() : std::stoul(value);
+      const std::size_t index = value.empty() ? sharedStrings_.size()
+                                              : WholeNumber(value, sharedStrings_.size(), "shared text", part->second);
       text = index < sharedStrings_.size() ? sharedStrings_[index] : "";
     } else if (type == "b") {
       text = value == "1" ? "TRUE" : "FALSE";
     }
     auto& cells = rows[static_cast<std::size_t>(row - 1)];
-    const int column = ref.empty() ? static_cast<int>(cells.size()) : ColumnOf(ref);
+    const int column = ref.empty() ? static_cast<int>(cells.size()) : ColumnOf(ref, part->second);
     if (column < 0) return;
+    if (column >= MAX_COLUMNS) throw ImportError(fmt::format("{0}: row {1} has more than {2} cells", part->second, row,
+                                                             MAX_COLUMNS));
     if (static_cast<int>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
     cells[static_cast<std::size_t>(column)] = std::move(text);
   };

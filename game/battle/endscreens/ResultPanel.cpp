@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "game/battle/BattleHooks.h"
+#include "engine/storage/SaveStore.h"
 #include "game/battle/GameplayManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
@@ -60,6 +61,9 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
   GamePanel::Show();
 
   DataManager* data = DataManager::Current();
+  // The level's record, its rewards and the coins picked up in the battle are
+  // stored together: a kill at any moment leaves all of them or none.
+  engine::SaveStore::Batch win(engine::SaveStore::Shared());
   PlayedLevelResult result;
   if (data)
     result = data->SavePlayedLevel(level.chapter, level.level, stars, isEndChapter, -1, false);
@@ -74,6 +78,7 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
     data->userBasicData.Save();
     data->userHeroes.Save();
   }
+  win.Commit();
   if (engine::Animator* a = anim.Get()) a->SetTrigger(triggerAnimPrefix + std::to_string(stars));
 }
 
@@ -141,6 +146,7 @@ void ResultPanel::OnRewardAdsClicked() {
 
 void ResultPanel::ClaimAgain() {
   DataManager* data = DataManager::Current();
+  engine::SaveStore::Batch doubled(engine::SaveStore::Shared());
   for (const Data::RewardItem& reward : _chapter.normalRewards) {
     if (reward.type != RewardType::COIN && reward.type != RewardType::GEM) continue;
     UI::RewardCell* cell = CellFor(reward.type);
@@ -148,6 +154,7 @@ void ResultPanel::ClaimAgain() {
     cell->DoMultiple(2);
     if (data) data->CollectReward(reward, 1);
   }
+  doubled.Commit();
 }
 
 }  // namespace Tavrin::GamePlay

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -22,7 +23,7 @@ bool IsPlaying() {
 
 int Scaled(float factor, int base) {
   if (factor <= 0) factor = 1;
-  return static_cast<int>(factor * static_cast<float>(base));
+  return engine::SaturatingCast<int>(factor * static_cast<float>(base));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/pool/Pool.h"
 #include "engine/tween/Tweens.h"
@@ -55,7 +56,7 @@ void HeroController::Prepare() {
     dmgSkillInfo = {};
   } else {
     const auto skillDmg =
-        static_cast<std::int32_t>(baseData.Skills.front().percentDmg * static_cast<float>(dmgInfo.dmg));
+        engine::SaturatingCast<std::int32_t>(baseData.Skills.front().percentDmg * static_cast<float>(dmgInfo.dmg));
     dmgSkillInfo = Data::DamageInfo(skillDmg, 0, 1);
   }
   if (SkillButton* button = skillBtn.Get()) {

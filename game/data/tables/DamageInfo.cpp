@@ -1,5 +1,6 @@
 #include "game/data/tables/DamageInfo.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/util/Random.h"
 
 namespace Tavrin::Data {
@@ -12,7 +13,7 @@ bool RollCritical(float critRate, engine::Random* random) {
 }
 
 HitDamage DamageInfo::GetDmg(engine::Random* random) const {
-  if (IsCrit(random)) return {true, static_cast<std::int32_t>(critScale * static_cast<float>(dmg))};
+  if (IsCrit(random)) return {true, engine::SaturatingCast<std::int32_t>(critScale * static_cast<float>(dmg))};
   return {false, dmg};
 }
 

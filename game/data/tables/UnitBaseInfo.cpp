@@ -5,12 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
+
 namespace Tavrin::Data {
 namespace {
 
 std::int32_t Scaled(std::int32_t value, float scale) {
   if (scale <= 0) scale = 1;
-  return static_cast<std::int32_t>(scale * static_cast<float>(value));
+  return engine::SaturatingCast<std::int32_t>(scale * static_cast<float>(value));
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ std::int32_t UnitUpgrade::GetNextLevelCost(std::int32_t level) const {
   // Single precision, in this order, so costs match the designers' sheet to the coin.
   const float base = static_cast<float>(baseUpgradeCost);
   const float extra = upgradeCostPerLevel * static_cast<float>(level) * base / 100.0f;
-  return baseUpgradeCost + static_cast<std::int32_t>(extra);
+  return engine::SaturatingAdd(baseUpgradeCost, engine::SaturatingCast<std::int32_t>(extra));
 }
 
 }  // namespace Tavrin::Data

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/localization/Localization.h"
 #include "game/ui/look/CartoonLook.h"
 
@@ -38,7 +39,7 @@ ButtonHeroSkill* ButtonHeroSkill::Create(engine::GameObject& parent, engine::Vec
 std::string ButtonHeroSkill::HelpText(const Data::SkillData& data, int level, int dmg) {
   const engine::Localization& terms = engine::Localization::Shared();
   std::string description = terms.Get(data.description);
-  const auto skillDmg = static_cast<int>(data.percentDmg * static_cast<float>(dmg));
+  const auto skillDmg = engine::SaturatingCast<int>(data.percentDmg * static_cast<float>(dmg));
   ReplaceAll(description, "[dmg]", fmt::format("<color=red>{0}</color>", skillDmg));
   return fmt::format("<color=green><uppercase>{0}</uppercase></color> lv. {1}\n{2}", terms.Get(data.name), level,
                      description);

@@ -6,6 +6,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/ui/CommonSpriteHolder.h"
@@ -142,6 +143,8 @@ void LevelUpPanel::Open(const Data::UserEXPData& data) {
 
   GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (dm && dm->expBaseData) {
+    // Every reward of the level is stored in one go, or none of them.
+    engine::SaveStore::Batch rewards(engine::SaveStore::Shared());
     engine::GameObject* list = _trsRewardList.Get();
     for (const Data::RewardItem& reward : dm->expBaseData->GetRewards(data)) {
       RewardCell* cell = GetRewardCell(reward.type);
@@ -151,6 +154,7 @@ void LevelUpPanel::Open(const Data::UserEXPData& data) {
       dm->CollectReward(reward, 1);
       if (reward.type == RewardType::HERO) ShowNewHero(reward.value);
     }
+    rewards.Commit();
   } else {
     engine::Log::Error("LevelUpPanel: no player data or level table; level {0} gives nothing here", data.level);
   }

@@ -1,6 +1,9 @@
 #include "game/services/remoteconfig/HttpRemoteConfigService.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -9,6 +12,56 @@
 namespace Tavrin::Services {
 
 using engine::Clock;
+
+namespace {
+
+/// The value as a 64-bit integer: a whole JSON number, a number with a fraction
+/// (cut toward zero), a boolean, or a text holding just an integer; none when it
+/// is none of these or does not fit.
+std::optional<std::int64_t> WholeNumber(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    return static_cast<std::int64_t>(u);
+  }
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (v.is_number_float()) {
+    // 2^63 is exact as a double; every double below it and above -2^63 converts.
+    constexpr double LIMIT = 9223372036854775808.0;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d >= LIMIT || d < -LIMIT) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+  }
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  if (v.is_string()) {
+    const auto& text = v.get_ref<const std::string&>();
+    std::int64_t out = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return out;
+  }
+  return std::nullopt;
+}
+
+/// The value as a finite double (numbers, booleans, texts holding just a number).
+std::optional<double> FiniteNumber(const nlohmann::json& v) {
+  double out = 0;
+  if (v.is_number()) {
+    out = v.get<double>();
+  } else if (v.is_boolean()) {
+    out = v.get<bool>() ? 1 : 0;
+  } else if (v.is_string()) {
+    const auto& text = v.get_ref<const std::string&>();
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  if (!std::isfinite(out)) return std::nullopt;
+  return out;
+}
+
+}  // namespace
 using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResult;
@@ -87,14 +140,25 @@ void HttpRemoteConfigService::FetchAsync(std::function<void(FetchTaskState)> don
       engine::Log::Info("Remote config unchanged (ETag {0})", last->etag);
       return Take(last->values, done);
     }
-    auto body = nlohmann::json::parse(r.data().begin(), r.data().end(), nullptr, false);
-    if (!body.is_object()) {
-      engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
-      return Fail(FetchFailureReason::Error, done);
-    }
-    Remember(r.header("ETag"), body);
-    Take(std::move(body), done);
+    auto body = ParseAnswer(r.data());
+    if (!body) return Fail(FetchFailureReason::Error, done);
+    Remember(r.header("ETag"), *body);
+    Take(std::move(*body), done);
   });
+}
+
+std::optional<nlohmann::json> HttpRemoteConfigService::ParseAnswer(const std::vector<std::uint8_t>& body) const {
+  auto values = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  if (values.is_object()) return values;
+  engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
+  return std::nullopt;
+}
+
+bool HttpRemoteConfigService::TakeAnswer(const std::vector<std::uint8_t>& body) {
+  auto values = ParseAnswer(body);
+  if (!values) return false;
+  Take(std::move(*values), nullptr);
+  return true;
 }
 
 void HttpRemoteConfigService::Take(nlohmann::json values, const std::function<void(FetchTaskState)>& done) {
@@ -102,7 +166,7 @@ void HttpRemoteConfigService::Take(nlohmann::json values, const std::function<vo
   info_.lastFetchStatus = LastFetchStatus::Success;
   info_.lastFetchFailureReason = FetchFailureReason::Invalid;
   info_.fetchTime = Clock::Now();
-  done(FetchTaskState::Completed);
+  if (done) done(FetchTaskState::Completed);
 }
 
 void HttpRemoteConfigService::Fail(FetchFailureReason reason, const std::function<void(FetchTaskState)>& done) {
@@ -120,6 +184,10 @@ void HttpRemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
 
 nlohmann::json HttpRemoteConfigService::Value(std::string_view key) const {
   if (auto it = active_.find(key); it != active_.end()) return *it;
+  return Default(key);
+}
+
+nlohmann::json HttpRemoteConfigService::Default(std::string_view key) const {
   auto d = defaults_.find(key);
   if (d == defaults_.end()) return nullptr;
   return std::visit([](const auto& v) { return nlohmann::json(v); }, d->second);
@@ -127,29 +195,20 @@ nlohmann::json HttpRemoteConfigService::Value(std::string_view key) const {
 
 std::int64_t HttpRemoteConfigService::GetLong(std::string_view key) const {
   const nlohmann::json v = Value(key);
-  if (v.is_number_integer()) return v.get<std::int64_t>();
-  if (v.is_number_float()) return static_cast<std::int64_t>(v.get<double>());
-  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-  if (v.is_string()) {
-    const auto& text = v.get_ref<const std::string&>();
-    std::int64_t out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
-  }
-  return 0;
+  if (const auto n = WholeNumber(v)) return *n;
+  if (v.is_null()) return 0;
+  const auto fallback = WholeNumber(Default(key)).value_or(0);
+  engine::Log::Warning("Remote value {0} = {1} is no whole number of 64 bits; using {2}", key, v.dump(), fallback);
+  return fallback;
 }
 
 double HttpRemoteConfigService::GetDouble(std::string_view key) const {
   const nlohmann::json v = Value(key);
-  if (v.is_number()) return v.get<double>();
-  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-  if (v.is_string()) {
-    const auto& text = v.get_ref<const std::string&>();
-    double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
-  }
-  return 0;
+  if (const auto d = FiniteNumber(v)) return *d;
+  if (v.is_null()) return 0;
+  const auto fallback = FiniteNumber(Default(key)).value_or(0);
+  engine::Log::Warning("Remote value {0} = {1} is no finite number; using {2}", key, v.dump(), fallback);
+  return fallback;
 }
 
 std::string HttpRemoteConfigService::GetString(std::string_view key) const {

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/HttpRequest.h"
 #include "game/services/remoteconfig/RemoteConfigService.h"
@@ -40,12 +42,19 @@ class HttpRemoteConfigService : public RemoteConfigService {
   double GetDouble(std::string_view key) const override;
   std::string GetString(std::string_view key) const override;
 
+  /// Takes an answer body as the fetched values; false (logged) when it is not a JSON object.
+  bool TakeAnswer(const std::vector<std::uint8_t>& body);
+
  private:
   void Fail(FetchFailureReason reason, const std::function<void(FetchTaskState)>& done);
+  /// The answer's values; none (logged) when the body is not a JSON object.
+  std::optional<nlohmann::json> ParseAnswer(const std::vector<std::uint8_t>& body) const;
   /// A fetch that succeeded with these values.
   void Take(nlohmann::json values, const std::function<void(FetchTaskState)>& done);
   /// The value in force for `key`: activated, else default, else null.
   nlohmann::json Value(std::string_view key) const;
+  /// The registered default for `key`, or null.
+  nlohmann::json Default(std::string_view key) const;
 
   RemoteConfigSettings settings_;
   ConfigInfo info_;

@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <limits>
+
 #include "engine/log/Log.h"
 #include "engine/messages/Messenger.h"
 #include "game/common/GameEvents.h"
@@ -17,6 +19,14 @@ namespace {
 
 const char* ToString(DependencyStatus status) {
   return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
+/// `value` when it lies in [low, high]; otherwise `fallback`, with a warning naming the key.
+template <class T>
+T InRange(std::string_view key, T value, T low, T high, T fallback) {
+  if (value >= low && value <= high) return value;
+  Log::Warning("Remote value {0} = {1} is outside {2}..{3}; using {4}", key, value, low, high, fallback);
+  return fallback;
 }
 
 void SendUpdated() { engine::Messenger::Get().Broadcast(UI::GameEvents::REMOTE_CONFIG_UPDATED); }
@@ -87,19 +97,32 @@ void RemoteConfigManager::OnFetchComplete(FetchTaskState state) {
   }
 }
 
-void RemoteConfigManager::OnActivated() {
-  const RemoteConfigService& s = *service;
+RemoteData RemoteConfigManager::ReadRemoteData(const RemoteConfigService& s) {
+  const RemoteData defaults;
+  // Starting amounts land in 32-bit counts; multipliers scale enemy numbers.
+  constexpr std::int64_t MAX_AMOUNT = std::numeric_limits<std::int32_t>::max();
+  auto amount = [&s](std::string_view key, std::int64_t fallback) {
+    return InRange(key, s.GetLong(key), std::int64_t{0}, MAX_AMOUNT, fallback);
+  };
+  auto multiple = [&s](std::string_view key, float fallback) {
+    return static_cast<float>(InRange(key, s.GetDouble(key), RemoteData::MIN_MULTIPLE, RemoteData::MAX_MULTIPLE, double{fallback}));
+  };
   RemoteData fresh;
-  fresh.starterGem = s.GetLong("starter_gem");
-  fresh.starterCoin = s.GetLong("starter_coin");
-  fresh.starterExp = s.GetLong("starter_exp");
-  fresh.starterWeaponScroll = s.GetLong("starter_weapon_scroll");
-  fresh.starterHero = s.GetLong("starter_hero");
-  fresh.enemyDmgMultiple = static_cast<float>(s.GetDouble("enemy_dmg_multiple"));
-  fresh.enemyHPMultiple = static_cast<float>(s.GetDouble("enemy_hp_multiple"));
+  fresh.starterGem = amount("starter_gem", defaults.starterGem);
+  fresh.starterCoin = amount("starter_coin", defaults.starterCoin);
+  fresh.starterExp = amount("starter_exp", defaults.starterExp);
+  fresh.starterWeaponScroll = amount("starter_weapon_scroll", defaults.starterWeaponScroll);
+  fresh.starterHero = amount("starter_hero", defaults.starterHero);
+  fresh.enemyDmgMultiple = multiple("enemy_dmg_multiple", defaults.enemyDmgMultiple);
+  fresh.enemyHPMultiple = multiple("enemy_hp_multiple", defaults.enemyHPMultiple);
   fresh.worldDataVersion = s.GetString("world_data_version");
-  fresh.rewardAdsLimitPerDay = s.GetLong("reward_ads_limit_per_day");
-  fresh.rewardAdsLimitPerMinutes = s.GetLong("reward_ads_limit_per_minutes");
+  fresh.rewardAdsLimitPerDay = amount("reward_ads_limit_per_day", defaults.rewardAdsLimitPerDay);
+  fresh.rewardAdsLimitPerMinutes = amount("reward_ads_limit_per_minutes", defaults.rewardAdsLimitPerMinutes);
+  return fresh;
+}
+
+void RemoteConfigManager::OnActivated() {
+  const RemoteData fresh = ReadRemoteData(*service);
   remoteData = fresh;  // readers never see a half-filled record
   remoteData.Save();
   Log::Info("<color=green>remoteData: {0}</color>", remoteData.ToString());

@@ -28,6 +28,10 @@ class RemoteConfigManager : public engine::Component {
   void Start() override;
   /// Starts a fetch; the outcome arrives on the main thread.
   void FetchDataAsync();
+  /// The values in force in `s` as a record. A number outside what its field
+  /// takes (amounts 0..2^31-1, multipliers RemoteData::MIN_MULTIPLE..MAX_MULTIPLE) keeps the
+  /// class default, with a warning naming the key.
+  static RemoteData ReadRemoteData(const RemoteConfigService& s);
 
  private:
   void OnFetchComplete(FetchTaskState state);

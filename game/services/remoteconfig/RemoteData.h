@@ -12,6 +12,21 @@ namespace Tavrin::Services {
 struct RemoteData : engine::Saveable<RemoteData> {
   static constexpr std::string_view SAVE_KEY = "RData";
   static constexpr std::string_view savekey = SAVE_KEY;
+  /// Enemy multipliers the battle accepts.
+  static constexpr double MIN_MULTIPLE = 0.01;
+  static constexpr double MAX_MULTIPLE = 1000;
+  // What RemoteConfigManager::ReadRemoteData lets into force.
+  static constexpr engine::StoredRange STORED_RANGES[] = {
+      {"starterGem", 0, INT32_MAX},
+      {"starterCoin", 0, INT32_MAX},
+      {"starterExp", 0, INT32_MAX},
+      {"starterWeaponScroll", 0, INT32_MAX},
+      {"starterHero", 0, INT32_MAX},
+      {"enemyDmgMultiple", MIN_MULTIPLE, MAX_MULTIPLE, engine::OutOfRange::Default, engine::StoredKind::Fraction},
+      {"enemyHPMultiple", MIN_MULTIPLE, MAX_MULTIPLE, engine::OutOfRange::Default, engine::StoredKind::Fraction},
+      {"rewardAdsLimitPerDay", 0, INT32_MAX},
+      {"rewardAdsLimitPerMinutes", 0, INT32_MAX},
+  };
 
   std::int64_t starterGem = 10;
   std::int64_t starterCoin = 100;

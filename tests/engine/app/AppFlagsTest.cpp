@@ -40,4 +40,17 @@ TEST(AppFlags, BadValuesAreRefused) {
   for (const auto& args : bad) EXPECT_THROW(Parse(args), CLI::ParseError) << args[0] << " " << args[1];
 }
 
+TEST(AppFlags, AnEmptyFolderIsRefusedNotTakenAsTheDefault) {
+  for (const auto& [value, refused] : {std::pair{"", true}, {"saves", false}}) {
+    CLI::App cli{"test"};
+    std::string folder;
+    cli.add_option("--data-dir", folder)->check(NotEmpty());
+    std::vector<std::string> args = {value, "--data-dir"};
+    if (refused)
+      EXPECT_THROW(cli.parse(args), CLI::ValidationError);
+    else
+      EXPECT_NO_THROW(cli.parse(args));
+  }
+}
+
 }  // namespace

@@ -222,6 +222,23 @@ TEST_F(SaveStoreTest, DumpShowsEveryValueAndPreference) {
     "preferences": {"LastReward": "2"}})"));
 }
 
+TEST_F(SaveStoreTest, DumpShowsUnreadableValuesAsTextAndPrintsThem) {
+  SaveStore store(file);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  WriteRaw(file, "bytes", "{\"name\": \"\xff\xfe\"}");
+  WriteRaw(file, "deep", deep);
+  WriteRaw(file, "half", std::string(50000, '{'));
+  const nlohmann::json dump = store.Dump();
+  EXPECT_EQ(dump["store"]["bytes"]["note"], "not JSON; shown as text");
+  EXPECT_EQ(dump["store"]["deep"]["note"], "nested deeper than 64; shown as text");
+  EXPECT_EQ(dump["store"]["deep"]["unreadable"], deep);
+  EXPECT_EQ(dump["store"]["half"]["note"], "nested deeper than 64; shown as text");
+  // Printed as the support view prints it: the bytes that are no UTF-8 become U+FFFD.
+  const std::string printed = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  EXPECT_NE(printed.find("\"unreadable\": \"{\\\"name\\\": \\\"\xef\xbf\xbd\xef\xbf\xbd\\\"}\""), std::string::npos);
+  EXPECT_LT(printed.size(), 1'000'000u);
+}
+
 TEST_F(SaveStoreTest, ABatchStoresAllOfItsWritesOrNone) {
   enum class End { Commit, Abandon, InnerAbandoned };
   for (End end : {End::Commit, End::Abandon, End::InnerAbandoned}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/content/AES.h"
+#include "game/content/ContentLimits.h"
 #include "game/content/WorldLoader.h"
 
 using Ossel::AESEncryption::AES;
@@ -67,6 +68,50 @@ TEST(LevelRecords, MissingMembersKeepTheirDefaultsAndWrongTypesFail) {
   EXPECT_THROW(AES::ParseChapter(R"({"basic":{"id":"one"}})"), std::exception);
   EXPECT_THROW(AES::ParseChapter(R"([1,2])"), std::exception);
   EXPECT_THROW(AES::ParseChapter(R"({"basic":)"), std::exception);
+}
+
+TEST(LevelRecords, NumbersThatDoNotFitOrGoBeyondTheLimitsRefuseTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> damage;
+    std::string error;
+  };
+  auto config = [](nlohmann::json& j) -> nlohmann::json& { return j["levels"][0]["waves"][0]["normalConfig"]; };
+  const std::vector<Case> cases = {
+      {"a scale beyond any field", [&](auto& j) { config(j)["hpScale"] = 1e38; },
+       "levels[0].waves[0].normalConfig.hpScale: 1e+38 fits no field"},
+      {"a scale above the limit", [&](auto& j) { config(j)["hpScale"] = 5000; },
+       "chapter 2: level 1 wave 1: hpScale 5000 is outside 0..1000"},
+      {"a negative damage scale", [&](auto& j) { config(j)["dmgScale"] = -2; },
+       "chapter 2: level 1 wave 1: dmgScale -2 is outside 0..1000"},
+      {"a reward of 10^12 coins", [](auto& j) { j["levels"][0]["normalRewards"][0]["value"] = 1'000'000'000'000LL; },
+       "levels[0].normalRewards[0].value: stored 1000000000000 reads as -727379968"},
+      {"a level number with a fraction", [](auto& j) { j["levels"][0]["level"] = 1.5; },
+       "levels[0].level: stored 1.5 reads as 1"},
+      {"more levels than a chapter may hold",
+       [](auto& j) { j["levels"] = nlohmann::json::array_t(101, j["levels"][0]); },
+       "chapter 2 has 101 levels; at most 100 are played"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json j = nlohmann::json::parse(AES::ToJsonText(SampleChapter()));
+    c.damage(j);
+    try {
+      AES::ParseChapter(j.dump());
+      ADD_FAILURE() << "the file was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  WorldInfo world{"v", 1, std::vector<std::string>(Tavrin::Content::ContentLimits::MAX_CHAPTERS, "link")};
+  EXPECT_EQ(AES::ParseWorld(AES::ToJsonText(world)).chapterLinks.size(), 100u);
+  world.chapterLinks.push_back("one more");
+  try {
+    AES::ParseWorld(AES::ToJsonText(world));
+    ADD_FAILURE() << "the index was taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "the world index lists 101 chapters; at most 100 are played");
+  }
 }
 
 TEST(LevelRecords, NamesAndCounts) {

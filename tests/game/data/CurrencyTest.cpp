@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/game/data/DataFixture.h"
 
 using namespace datatest;
@@ -100,4 +102,53 @@ TEST_F(DataTest, AKeyOfNoKnownKindFailsAndChangesNothing) {
   EXPECT_TRUE(messages.sent.empty());
   EXPECT_TRUE(log.Contains("0 is not a TreasureType"));
   EXPECT_FALSE(engine::SaveStore::Shared().HasKey("UserBasicData"));
+}
+
+TEST_F(DataTest, AmountsHoldAtTheirBoundsInsteadOfWrapping) {
+  struct Case {
+    const char* what;
+    std::function<void(DataManager&)> change;
+    std::function<int(const Data::UserBasicData&)> read;
+    int start;
+    int expected;
+  };
+  auto coin = [](const Data::UserBasicData& u) { return u.coin; };
+  auto gem = [](const Data::UserBasicData& u) { return u.gem; };
+  auto ticket = [](const Data::UserBasicData& u) { return u.spinTicket; };
+  auto scroll = [](const Data::UserBasicData& u) { return u.weaponScroll; };
+  auto gold = [](const Data::UserBasicData& u) { return u.goldKey; };
+  auto exp = [](const Data::UserBasicData& u) { return u.totalEXP; };
+  auto reward = [](Data::RewardType type, int value, float multiple) {
+    return [=](DataManager& d) { d.CollectReward(Data::RewardItem::Init("", type, value), multiple); };
+  };
+  const std::vector<Case> cases = {
+      {"coins INT_MAX - 10 plus 100", [](DataManager& d) { d.AddCoin(100, false, false, false); }, coin,
+       INT_MAX - 10, INT_MAX},
+      {"coins take INT_MIN", [](DataManager& d) { d.AddCoin(INT_MIN, false, false, false); }, coin, 50, 0},
+      {"a reward of 10^12 coins", reward(Data::RewardType::COIN, 1000, 1e9f), coin, 2'147'483'600, INT_MAX},
+      {"a reward of -10^12 coins", reward(Data::RewardType::COIN, -1000, 1e9f), coin, 500, 0},
+      {"gems INT_MAX - 10 plus 100", [](DataManager& d) { d.AddGem(100, false, false, false); }, gem, INT_MAX - 10,
+       INT_MAX},
+      {"a reward of 10^12 gems", reward(Data::RewardType::GEM, 1'000'000, 1e6f), gem, 10, INT_MAX},
+      {"tickets INT_MAX - 10 plus 100", [](DataManager& d) { d.AddSpinTicket(100, false, false); }, ticket,
+       INT_MAX - 10, INT_MAX},
+      {"tickets take INT_MIN", [](DataManager& d) { d.AddSpinTicket(INT_MIN, false, false); }, ticket, 3, 0},
+      {"scrolls INT_MAX - 10 plus 100", [](DataManager& d) { d.AddWeaponScroll(100, false); }, scroll, INT_MAX - 10,
+       INT_MAX},
+      {"scrolls below INT_MIN", [](DataManager& d) { d.AddWeaponScroll(INT_MIN, false); }, scroll, -10, INT_MIN},
+      {"keys INT_MAX - 10 plus 100",
+       [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, 100, false, false); }, gold, INT_MAX - 10,
+       INT_MAX},
+      {"keys below INT_MIN",
+       [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, INT_MIN, false, false); }, gold, -10, INT_MIN},
+      {"EXP INT_MAX - 10 plus 100", [](DataManager& d) { d.AddEXP(100, 0, false); }, exp, INT_MAX - 10, INT_MAX},
+      {"a reward of 10^12 EXP", reward(Data::RewardType::EXP, 1000, 1e9f), exp, 7, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data::UserBasicData& u = dm->userBasicData;
+    u.coin = u.gem = u.spinTicket = u.weaponScroll = u.goldKey = u.totalEXP = c.start;
+    c.change(*dm);
+    EXPECT_EQ(c.read(u), c.expected);
+  }
 }

@@ -5,6 +5,7 @@
 #include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/RewardCell.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/support/CutShort.h"
 
 using namespace lobbytest;
 using Tavrin::Data::RewardItem;
@@ -71,4 +72,35 @@ TEST_F(LobbyTest, ALevelWithoutRewardsStillShowsContinueAfterTheBadge) {
   EXPECT_TRUE(panel->_btnContinue->gameObject().activeSelf());
   EXPECT_TRUE(panel->_trsRewardList->activeSelf());
   for (const auto& cell : panel->_rewardCells) EXPECT_FALSE(cell->gameObject().activeSelf());
+}
+
+TEST_F(LobbyTest, ALevelUpsRewardsAreStoredTogetherWhereverTheirWritesAreCutShort) {
+  using testsupport::FaultyDisk;
+  using testsupport::SavedProgress;
+  OpenLobby();
+  Data()->SaveAllData();
+  const int toLevel3 = Data()->expBaseData->GetDataByLevel(3).exp - Data()->userBasicData.totalEXP + 1;
+  const auto levelUp = [&] {
+    Data()->AddEXP(toLevel3, 0.5f, true);
+    app.RunSeconds(1);  // the level-up screen opens half a second later and pays
+  };
+  const auto before = SavedProgress::Read(folder.path());
+  std::int64_t writes = 0;
+  const auto after = SavedProgress::Read(
+      testsupport::RunCutShort(folder.path(), folder / "whole", -1, FaultyDisk::Fault::None, levelUp, &writes));
+  // The EXP is saved on its own first; the screen's rewards come after it, all at once.
+  SavedProgress expOnly = before;
+  expOnly.exp = after.exp;
+  expOnly.level = after.level;
+  ASSERT_EQ(after.level, 3);
+  ASSERT_NE(after, expOnly) << "the level pays rewards";
+  for (const auto fault : {FaultyDisk::Fault::Die, FaultyDisk::Fault::Fail}) {
+    for (std::int64_t n = 0; n < writes; ++n) {
+      SCOPED_TRACE(fmt::format("cut after write {0} of {1}", n, writes));
+      const auto left = SavedProgress::Read(
+          testsupport::RunCutShort(folder.path(), folder / fmt::format("cut-{0}-{1}", static_cast<int>(fault), n), n,
+                                   fault, levelUp));
+      EXPECT_TRUE(left == before || left == expOnly || left == after) << "a mixture: " << left;
+    }
+  }
 }

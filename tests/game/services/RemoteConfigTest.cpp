@@ -143,6 +143,47 @@ TEST_F(RemoteConfig, APendingFetchKeepsTheRecordAndAServiceThatCannotStartStillA
   EXPECT_EQ(RemoteConfigManager::remoteData, *Cached());
 }
 
+TEST_F(RemoteConfig, EveryNumberTheBackEndSendsIsRangeChecked) {
+  struct Case {
+    const char* key;
+    const char* value;  // as the answer carries it
+    std::function<double(const RemoteData&)> read;
+    double expected;
+    bool warned;  // a warning names the key
+  };
+  auto coin = [](const RemoteData& r) { return static_cast<double>(r.starterCoin); };
+  auto hp = [](const RemoteData& r) { return static_cast<double>(r.enemyHPMultiple); };
+  auto dmg = [](const RemoteData& r) { return static_cast<double>(r.enemyDmgMultiple); };
+  auto adsPerDay = [](const RemoteData& r) { return static_cast<double>(r.rewardAdsLimitPerDay); };
+  const std::vector<Case> cases = {
+      {"starter_coin", "1e300", coin, 100, true},
+      {"starter_coin", "18446744073709551615", coin, 100, true},
+      {"starter_coin", "5000000000", coin, 100, true},
+      {"starter_coin", "-5", coin, 100, true},
+      {"starter_coin", R"("12abc")", coin, 100, true},
+      {"starter_coin", R"("250")", coin, 250, false},
+      {"starter_coin", "2.7", coin, 2, false},
+      {"enemy_hp_multiple", "1e300", hp, 1, true},
+      {"enemy_hp_multiple", R"("inf")", hp, 1, true},
+      {"enemy_hp_multiple", "2.5", hp, 2.5, false},
+      {"enemy_dmg_multiple", "0", dmg, 1, true},
+      {"enemy_dmg_multiple", "-3", dmg, 1, true},
+      {"reward_ads_limit_per_day", "-3", adsPerDay, 25, true},
+      {"reward_ads_limit_per_day", "1e300", adsPerDay, 0, true},  // no registered default: the empty value
+  };
+  for (const Case& c : cases) {
+    const std::string answer = fmt::format(R"({{"{0}": {1}}})", c.key, c.value);
+    SCOPED_TRACE(answer);
+    HttpRemoteConfigService service{RemoteConfigSettings{}};
+    service.SetDefaultsAsync(RemoteConfigManager::Defaults(), nullptr);
+    ASSERT_TRUE(service.TakeAnswer(std::vector<std::uint8_t>(answer.begin(), answer.end())));
+    service.ActivateAsync(nullptr);
+    log.Clear();
+    EXPECT_FLOAT_EQ(c.read(RemoteConfigManager::ReadRemoteData(service)), c.expected);
+    EXPECT_EQ(log.Contains(fmt::format("Remote value {0} = ", c.key)), c.warned);
+  }
+}
+
 TEST_F(RemoteConfig, AnUnchangedDocumentIsAskedForByItsETagAndA304KeepsItsValues) {
   auto start = [&](TestHttpServer::Response answer) {
     updates.count = 0;
