@@ -26,8 +26,8 @@ constexpr Color kBoss{210, 50, 50, 255};
 constexpr Color kWall{60, 160, 90, 255};
 constexpr Color kLimit{210, 50, 50, 160};
 
-constexpr Rect kAttemptsArea{120, 1060, 920, 660};
-constexpr Rect kWallArea{120, 220, 920, 660};
+constexpr Rect kAttemptsArea{120, 1060, 920, 600};
+constexpr Rect kWallArea{120, 260, 920, 620};
 
 class ChartPainter : public engine::OverlayPainter {
  public:
@@ -44,9 +44,9 @@ class ChartPainter : public engine::OverlayPainter {
     Attempts(r);
     Wall(r);
     Chapters(r);
-    r.DrawText({26, false, 0}, "bars: median attempts to the first win, orange tick: the worst seed; red: boss",
-               {60, 140}, kInk);
-    r.DrawText({26, false, 0}, "line: median wall health left after the win (percent)", {60, 100}, kInk);
+    r.DrawText({26, false, 0}, "bars: median attempts; orange tick: the worst seed; red: a boss level", {60, 90},
+               kInk);
+    r.DrawText({26, false, 0}, "line: median wall health left after the win", {60, 50}, kInk);
   }
 
  private:
@@ -108,7 +108,7 @@ class ChartPainter : public engine::OverlayPainter {
           r.DrawRect({left - 1, kWallArea.y, 3, kWallArea.height}, ShapeStyle::Solid(kInk));
           r.DrawRect({left - 1, kAttemptsArea.y, 3, kAttemptsArea.height}, ShapeStyle::Solid(kInk));
         }
-        r.DrawText({26, true, 0}, fmt::format("Chapter {0}", s.chapter), {left + 8, kWallArea.y - 80}, kInk);
+        r.DrawText({26, true, 0}, fmt::format("Chapter {0}", s.chapter), {left + 8, kWallArea.y - 90}, kInk);
       }
       if (levels_.size() <= 40 || s.level % 5 == 0)
         r.DrawText({20, false, 0}, std::to_string(s.level), {X(i) - 8, kWallArea.y - 36}, s.boss ? kBoss : kInk);
