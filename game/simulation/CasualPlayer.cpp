@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/enemies/EnemyActionController.h"
 #include "game/battle/heroes/HeroController.h"
@@ -26,6 +27,12 @@ engine::Vec2 OnTheField(const engine::Camera& camera, engine::Vec3 world) {
   engine::Vec2 p = camera.WorldToScreen(world);
   p.y = std::min(p.y, kHighestTap);
   return p;
+}
+
+/// A control (a popup's button, the HUD) would take a touch there: the finger waits for a clear spot.
+bool OverControl(engine::Vec2 p) {
+  const engine::ui::EventSystem* events = engine::ui::EventSystem::Find();
+  return events && events->Raycast(p);
 }
 
 template <class Visit>
@@ -83,6 +90,7 @@ void CasualPlayer::Act(GameplayManager& battle) {
   if (sinceTap_ < habits_.tapInterval || !NearestToWall(battle, target)) return;
   sinceTap_ = 0;
   at_ = OnTheField(*camera, target);
+  if (OverControl(at_)) return;
   app_.Press(at_);
   finger_ = Finger::Tapping;
 }
@@ -95,8 +103,9 @@ bool CasualPlayer::StartSkill(GameplayManager& battle) {
     if (!button || !button->CanSkill() || hero->IsUsingSkill()) continue;
     engine::Vec3 target;
     if (!DensestGroup(battle, target)) return false;
-    button->DoSkill(0);
     at_ = OnTheField(*battle.mainCam, target);
+    if (OverControl(at_)) return false;
+    button->DoSkill(0);
     app_.Press(at_);
     finger_ = Finger::Aiming;
     return true;
