@@ -46,6 +46,7 @@ class Player {
   GamePlay::HeadlessPlayResult Play(int chapter, int level) {
     const GamePlay::HeadlessPlayResult r = session_.Play(
         chapter, level, options_.maxBattleSeconds, [this](GamePlay::GameplayManager& battle) { finger_.Act(battle); });
+    finger_.Lift();
     minutes_ += r.battleSeconds / 60;
     return r;
   }

@@ -95,6 +95,11 @@ void CasualPlayer::Act(GameplayManager& battle) {
   finger_ = Finger::Tapping;
 }
 
+void CasualPlayer::Lift() {
+  if (finger_ != Finger::Up) app_.Release(at_);
+  finger_ = Finger::Up;
+}
+
 bool CasualPlayer::StartSkill(GameplayManager& battle) {
   if (battle.IsHeroShowingSkill()) return false;
   for (const auto& ref : battle._heroControllers) {

@@ -25,6 +25,8 @@ class CasualPlayer {
   CasualPlayer(engine::HeadlessApp& app, CasualHabits habits) : app_(app), habits_(habits) {}
 
   void Act(GamePlay::GameplayManager& battle);
+  /// The battle is over: a finger still down is lifted, so the next one starts with it up.
+  void Lift();
 
  private:
   enum class Finger { Up, Tapping, Aiming, Releasing };
