@@ -12,10 +12,11 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
-#include "game/battle/headless/HeadlessPlay.h"
+#include "examples/sample/SampleScene.h"
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
 #include "game/scenes/GameStart.h"
+#include "game/scenes/HeadlessPlay.h"
 #include "game/services/settings/ServiceSettings.h"
 #include "game/simulation/SimulateCommand.h"
 
@@ -112,5 +113,6 @@ int main(int argc, char** argv) {
   }
 
   if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
+  if (options.sample) return engine::RunApp(options, engine::BuildSampleScene);
   return engine::RunApp(options, Tavrin::RegisterScenesAndStart);
 }

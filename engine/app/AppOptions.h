@@ -10,7 +10,7 @@ struct AppOptions {
   int frames = 0;              // frames to run before quitting; 0 runs until the game quits
   std::string inputFile;       // timed pointer events to replay (InputScript.h)
   bool dumpUi = false;         // print the controls on screen at frame `frames` as JSON (implies headless)
-  bool sample = false;         // shows the engine's own sample scene instead of the game
+  bool sample = false;         // the program starts its sample scene (examples/sample) instead of the game
   float frameStep = 1.0f / 60.0f;  // seconds per headless frame
   int windowWidth = 540;       // window size in screen points (portrait)
   int windowHeight = 960;

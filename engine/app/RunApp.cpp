@@ -4,7 +4,6 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/InputScript.h"
-#include "engine/app/SampleScene.h"
 #include "engine/app/SdlApp.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
@@ -59,18 +58,17 @@ bool QuitRequested() { return g_quit; }
 
 int RunApp(const AppOptions& options, const std::function<void(Engine&)>& startGame) {
   g_quit = false;
-  const std::function<void(Engine&)> start = options.sample ? std::function<void(Engine&)>(BuildSampleScene) : startGame;
-  if (!start) {
+  if (!startGame) {
     Log::Error("RunApp: there is no game to start");
     return 1;
   }
-  if (options.headless || !options.screenshot.empty() || options.dumpUi) return RunHeadless(options, start);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi) return RunHeadless(options, startGame);
   SdlApp app(options);
   if (!app.Open()) {
     Log::Warning("No window could be opened; running headless instead");
-    return RunHeadless(options, start);
+    return RunHeadless(options, startGame);
   }
-  return app.Run(start);
+  return app.Run(startGame);
 }
 
 }  // namespace engine

@@ -15,14 +15,9 @@ namespace {
 
 constexpr int kDefaultSourceCount = 3;
 
-engine::Ref<AudioController>& TheInstance() {
-  static engine::Ref<AudioController> instance;
-  return instance;
-}
-
 // The player's basic record, when the data layer is up.
 Data::UserBasicData* PlayerRecord() {
-  GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* data = GamePlay::DataManager::Current();
   return data ? &data->userBasicData : nullptr;
 }
 
@@ -32,8 +27,10 @@ float ValidVolume(float value, std::string_view which) {
   return std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f);
 }
 
-void PlayDataSound(GamePlay::DataSound sound) {
-  AudioController* audio = TheInstance().Get();
+}  // namespace
+
+void AudioController::PlayDataSound(GamePlay::DataSound sound) {
+  AudioController* audio = Current();
   if (!audio) return;
   switch (sound) {
     case GamePlay::DataSound::COIN_INGAME: audio->CoinDdropIngame(); break;
@@ -42,34 +39,22 @@ void PlayDataSound(GamePlay::DataSound sound) {
   }
 }
 
-}  // namespace
-
 float VolumeToDecibels(float volume, float multiple) {
   if (!(volume > 0)) return -std::numeric_limits<float>::infinity();
   return std::log10(volume) * multiple;
 }
 
-AudioController* AudioController::Instance() {
-  if (AudioController* existing = TheInstance().Get()) return existing;
-  engine::GameObject* holder = engine::CreateGameObject("(Singleton) AudioController");
-  AudioController* created = holder->AddComponent<AudioController>();
-  TheInstance() = created;  // in a scene still being built, Awake comes later
-  engine::DontDestroyOnLoad(holder);
-  return created;
-}
-
 void AudioController::Awake() {
-  if (AudioController* existing = TheInstance().Get(); existing && existing != this) {
+  if (AudioController* existing = Current(); existing && existing != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  TheInstance() = this;
+  Claim(this);
   engine::DontDestroyOnLoad(&gameObject());
   engine::Ref<AudioController> self(this);
   engine::Engine::Current().scenes().sceneLoaded.push_back([self](engine::Scene& scene) {
     if (AudioController* audio = self.Get()) audio->OnSceneLoaded(scene);
   });
-  GamePlay::DataHooks::Get().playSound = PlayDataSound;
 }
 
 void AudioController::Start() {
@@ -79,9 +64,8 @@ void AudioController::Start() {
 }
 
 void AudioController::OnDestroy() {
-  if (TheInstance().Get() != this) return;
-  TheInstance().Reset();
-  GamePlay::DataHooks::Get().playSound = [](GamePlay::DataSound) {};
+  if (Current() != this) return;
+  Release(this);
 }
 
 void AudioController::EnsureReady() {

@@ -7,6 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/SoundBank.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SingleInstance.h"
+#include "game/data/DataHooks.h"
 
 namespace engine {
 class Scene;
@@ -23,10 +26,11 @@ float VolumeToDecibels(float volume, float multiple);
 /// free effect source. It also plays the lobby music loop in the scenes that
 /// want it. Volumes live in the player's basic record (DataManager); without
 /// a DataManager they are kept here.
-class AudioController : public engine::Component {
+class AudioController : public engine::Component,
+                        public Game::SingleInstance<AudioController, Game::Creation::ON_DEMAND> {
  public:
-  /// The registered instance; when there is none, one is made on a persistent object.
-  static AudioController* Instance();
+  /// Plays the cue the player data asks for on the live controller; nothing without one.
+  static void PlayDataSound(GamePlay::DataSound sound);
 
   /// Effect sources; when none are set, three are made under this object.
   std::vector<engine::Ref<engine::AudioSource>> _sfxSources;
@@ -43,7 +47,7 @@ class AudioController : public engine::Component {
   engine::Ref<engine::AudioSource> _musicSource;
   Clip _lobbyMusic;
   /// Scenes that play the lobby loop when they become active; every other scene stops it.
-  std::vector<std::string> _lobbyMusicScenes{"Splash", "Lobby"};
+  std::vector<std::string> _lobbyMusicScenes{std::string(SPLASH_SCENE), std::string(LOBBY_SCENE)};
 
   /// Plays `clip` once on the first effect source that is not playing; when
   /// all are busy, on the first one (cutting off its sound). Nothing for no clip.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/common/SceneNames.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -28,11 +29,13 @@ void LoadScene(std::string_view name) {
 }  // namespace
 
 BattleHooks::BattleHooks()
-    : goGamePlay([](TabType) { LoadScene("GamePlay"); }),
-      goLobby([](TabType) { LoadScene("Lobby"); }),
+    : goGamePlay([](TabType) { LoadScene(GAMEPLAY_SCENE); }),
+      goLobby([](TabType) { LoadScene(LOBBY_SCENE); }),
       showConfirmPopup([](std::string text, std::string, std::string, std::function<void()>, std::function<void()>) {
         engine::Log::Info("Popup: {0}", text);
       }),
+      showConfirmImagePopup([](std::string text, std::string, std::string, std::string, std::function<void()>,
+                               std::function<void()>) { engine::Log::Info("Popup: {0}", text); }),
       showErrorMessage([](std::string_view key) { engine::Log::Info("Message: {0}", key); }),
       logChapterLevel([](int chapter, int level, LevelEventType type, int stars, std::string_view detail) {
         engine::Log::Info("Level {0}-{1} {2} (stars {3}) {4}", chapter, level, EventName(type), stars, detail);

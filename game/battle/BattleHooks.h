@@ -26,6 +26,10 @@ struct BattleHooks {
   std::function<void(std::string text, std::string yesLabel, std::string noLabel, std::function<void()> onYes,
                      std::function<void()> onNo)>
       showConfirmPopup;
+  /// The same with a picture above the text (a newly opened chapter's icon).
+  std::function<void(std::string text, std::string sprite, std::string yesLabel, std::string noLabel,
+                     std::function<void()> onYes, std::function<void()> onNo)>
+      showConfirmImagePopup;
   /// A localised toast for the player ("WARNING_GEM_NOT_ENOUGH").
   std::function<void(std::string_view termKey)> showErrorMessage;
   /// The level analytics event; `stars` for COMPLETE, `detail` for FAIL.

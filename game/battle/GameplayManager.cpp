@@ -25,19 +25,8 @@
 #include "game/ui/helpers/Utils.h"
 
 namespace Tavrin::GamePlay {
-namespace {
-
-engine::Ref<GameplayManager>& TheManager() {
-  static engine::Ref<GameplayManager> manager;
-  return manager;
-}
-
-}  // namespace
-
-GameplayManager* GameplayManager::Current() { return TheManager().Get(); }
-
 void GameplayManager::Awake() {
-  TheManager() = this;
+  Claim(this);
   State = GameState::PREPARING;
   spawnRoutines_.reserve(8);
   // Hundreds of enemies cast their wall rays each step: one sync a step (FixedUpdate) instead of one per ray.
@@ -48,9 +37,8 @@ void GameplayManager::Start() { StartCoroutine(IEStartGame()); }
 
 void GameplayManager::OnDestroy() {
   StoreCoins();  // give-up, restart, next level, home and quit all end the scene
-  if (Current() == this) TheManager().Reset();
+  Release(this);
   engine::Physics2D::SetAutoSyncTransforms(true);
-  Singleton::OnDestroy();
 }
 
 void GameplayManager::Update() {
@@ -113,11 +101,11 @@ void GameplayManager::SetGameOver() {
 
 void GameplayManager::StoreCoins() {
   for (DropCoin* coin : engine::FindObjectsOfType<DropCoin>()) coin->PayNow();
-  if (const DataManager* data = DataManager::Instance()) data->userBasicData.Save();
+  if (const DataManager* data = DataManager::Current()) data->userBasicData.Save();
 }
 
 void GameplayManager::ShowDmgWarning() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (data && data->userBasicData.vibration) BattleHooks::Get().vibrate();
   if (DamageWarningImage* warning = _dmgWarning.Get()) warning->Show();
 }
@@ -142,7 +130,7 @@ void GameplayManager::RestartGame() {
 void GameplayManager::NextLevel() {
   ClearAllEnemies();
   State = GameState::PREPARING;
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (!data || data->IsNextComminSoon()) {
     BattleHooks::Get().showConfirmPopup("Next chapter is coming soon! Back home now!", "Home", "", [] {
       if (GameplayManager* m = GameplayManager::Current()) m->GoHome(TabType::NONE);

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -17,9 +18,9 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/GameState.h"
 #include "game/battle/SpawnMatrix.h"
-#include "game/battle/level/ChapterLevel.h"
-#include "game/content/Chapter.h"
-#include "game/ui/helpers/Singleton.h"
+#include "game/common/SingleInstance.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/ChapterLevel.h"
 
 namespace Tavrin::GamePlay {
 
@@ -40,7 +41,7 @@ struct BattleStats {
 /// the waves on their clock, decides victory and defeat, and offers what the
 /// battle screens call to revive, restart, move on or leave. The single
 /// manager of the "GamePlay" scene; it lives as long as that scene.
-class GameplayManager : public Helpers::Singleton<GameplayManager> {
+class GameplayManager : public engine::Component, public Game::SingleInstance<GameplayManager> {
  public:
   static constexpr std::string_view _enemyPoolName = "Enemies";
   static constexpr std::string_view _heroPoolName = "Heroes";
@@ -49,9 +50,6 @@ class GameplayManager : public Helpers::Singleton<GameplayManager> {
   static inline int playedTime = 1;
   /// Set by RestartGame: the next level start is logged as a replay.
   static inline bool justReplay = false;
-
-  /// The battle's manager, or nullptr outside a battle (never creates one).
-  static GameplayManager* Current();
 
   engine::Ref<engine::Camera> mainCam;
   GameState State = GameState::PREPARING;

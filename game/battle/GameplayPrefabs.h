@@ -4,15 +4,15 @@
 #include "engine/core/Object.h"
 #include "engine/pool/Pool.h"
 #include "engine/resources/Prefab.h"
-#include "game/battle/SceneInstance.h"
 #include "game/battle/damage/DamageTextStagger.h"
+#include "game/common/SingleInstance.h"
 #include "game/data/tables/DamageInfo.h"
 
 namespace Tavrin::GamePlay {
 
 /// The battle scene's factory for hit sparks, death bursts, floating damage
 /// numbers and dropped coins, all taken from the "VFX" pool.
-class GameplayPrefabs : public engine::Component, public SceneInstance<GameplayPrefabs> {
+class GameplayPrefabs : public engine::Component, public Game::SingleInstance<GameplayPrefabs> {
  public:
   static constexpr std::string_view VFX_POOL = "VFX";
 

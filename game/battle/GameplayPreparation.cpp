@@ -40,7 +40,7 @@ engine::GameObject* IdleInstance(engine::Pool& pool, const engine::Prefab& prefa
 }  // namespace
 
 engine::Routine GameplayManager::IEStartGame() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (chapterLevel.id <= 0) {
     if (!data) {
       engine::Log::Error("No DataManager: the battle has no level to play");
@@ -83,7 +83,7 @@ engine::Routine GameplayManager::IEStartGame() {
 
 engine::Routine GameplayManager::PrepareHeroPool() {
   _heroControllers.clear();
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (!data) co_return;
   const std::vector<Data::UserHeroBasic> heroes = data->userHeroes.GetAllHeroes(false);
   const std::vector<Data::HeroSlot> slots = data->userHeroSlots.GetAllSlot(false);

@@ -12,8 +12,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveStore.h"
 #include "game/content/ContentSettings.h"
-#include "game/content/DownloadProgress.h"
 #include "game/content/Files.h"
+#include "game/services/startup/DownloadProgress.h"
 
 namespace Ossel::AESEncryption {
 

@@ -11,9 +11,9 @@
 
 #include "engine/crypto/Bytes.h"
 #include "engine/routines/Routine.h"
-#include "game/content/Chapter.h"
 #include "game/content/ReleaseManifest.h"
-#include "game/content/WorldInfo.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/WorldInfo.h"
 
 namespace Ossel::AESEncryption {
 

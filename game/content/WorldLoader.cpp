@@ -6,8 +6,8 @@
 #include "engine/net/HttpClient.h"
 #include "game/content/AES.h"
 #include "game/content/ContentSettings.h"
-#include "game/content/DownloadProgress.h"
 #include "game/content/ReleaseManifest.h"
+#include "game/services/startup/DownloadProgress.h"
 
 namespace Tavrin::Content {
 

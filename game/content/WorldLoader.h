@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/routines/Routine.h"
-#include "game/content/Chapter.h"
-#include "game/content/WorldInfo.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/WorldInfo.h"
 
 namespace Tavrin::Content {
 

@@ -6,24 +6,13 @@
 #include "game/common/GameEvents.h"
 
 namespace Tavrin::GamePlay {
-namespace {
-
-engine::Ref<DataManager>& TheInstance() {
-  static engine::Ref<DataManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-DataManager* DataManager::Instance() { return TheInstance().Get(); }
-
 void DataManager::Awake() {
   DataHooks::Get().keepScreenOn();
-  if (DataManager* existing = Instance(); existing && existing != this) {
+  if (DataManager* existing = Current(); existing && existing != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  TheInstance() = this;
+  Claim(this);
   engine::DontDestroyOnLoad(&gameObject());
   // Stays subscribed for the life of the application: every new remote configuration reloads the data.
   engine::Messenger::Get().AddListener(UI::GameEvents::REMOTE_CONFIG_UPDATED, this,
@@ -31,10 +20,10 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnDestroy() {
-  if (Instance() != this) return;
+  if (Current() != this) return;
   engine::Messenger::Get().RemoveListener(UI::GameEvents::REMOTE_CONFIG_UPDATED, this,
                                           &DataManager::OnRemoteConfigUpdated);
-  TheInstance().Reset();
+  Release(this);
 }
 
 void DataManager::OnRemoteConfigUpdated(const engine::Message&) { LoadAllUserData(); }

@@ -7,8 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/messages/Messenger.h"
 #include "engine/routines/Routine.h"
-#include "game/content/Chapter.h"
-#include "game/content/WorldInfo.h"
+#include "game/common/SingleInstance.h"
 #include "game/data/DataHooks.h"
 #include "game/data/HeroSlotData.h"
 #include "game/data/RewardItem.h"
@@ -18,6 +17,8 @@
 #include "game/data/UserEquipmentData.h"
 #include "game/data/UserHeroData.h"
 #include "game/data/UserTutorialData.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/WorldInfo.h"
 #include "game/data/tables/EquipmentData.h"
 #include "game/data/tables/HeroBaseData.h"
 #include "game/data/tables/ShopData.h"
@@ -42,10 +43,8 @@ struct PlayedLevelResult {
 /// It lives on a start-scene object that survives scene changes; a second
 /// instance destroys its own object. Each "REMOTE_CONFIG_UPDATED" reloads every
 /// record (IELoadAllUserData) and is answered 0.5 s later by "GET_DATA_AT_STARTING_DONE".
-class DataManager : public engine::Component {
+class DataManager : public engine::Component, public Game::SingleInstance<DataManager> {
  public:
-  /// The live DataManager, or nullptr.
-  static DataManager* Instance();
 
   Content::WorldInfo worldInfo;
   std::vector<Content::Chapter> chapters;  // in index order
@@ -145,7 +144,6 @@ class DataManager : public engine::Component {
   /// The chapter with the selected id; throws std::out_of_range when there is none.
   const Content::Chapter& GetSelectedChapter() const { return GetChapterById(userChapters.selectedChapter); }
   const Content::Chapter& GetChapterById(std::int32_t chapter) const;
-  std::string GetChapterName() const { return "Chapter "; }
 
  protected:
   void Awake() override;

@@ -5,7 +5,6 @@
 #include "engine/messages/Messenger.h"
 #include "engine/util/Random.h"
 #include "game/common/GameEvents.h"
-#include "game/data/DataManager.h"
 
 namespace Tavrin::Data {
 
@@ -20,13 +19,6 @@ UserChapter::UserChapter(std::int32_t chapterId, std::int32_t levelNumber, std::
 UserChapter UserChapter::StarterChapter(std::int32_t chapterId) {
   UserChapter c;
   c.chapter = chapterId;
-  return c;
-}
-
-UserChapter UserChapter::AddChapter(std::int32_t chapterId, std::int32_t levelNumber, bool saveNow) {
-  UserChapter c = StarterChapter(chapterId);
-  c.level = levelNumber;
-  if (auto* dm = GamePlay::DataManager::Instance()) dm->userChapters.Add(c, saveNow);
   return c;
 }
 

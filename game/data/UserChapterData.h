@@ -26,8 +26,6 @@ struct UserChapter {
   UserChapter(std::int32_t chapterId, std::int32_t levelNumber, std::int32_t star);
   /// Level 1 of the chapter, not yet played.
   static UserChapter StarterChapter(std::int32_t chapterId);
-  /// Makes (chapter, level) with no stars and adds it to the live progress record.
-  static UserChapter AddChapter(std::int32_t chapterId, std::int32_t levelNumber, bool saveNow);
 };
 
 enum class LevelState : std::int32_t { LOCKED = 0, UNCOMPLETED = 1, COMPLETED = 2 };

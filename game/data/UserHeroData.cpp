@@ -14,7 +14,7 @@ UserHeroBasic::UserHeroBasic(std::int32_t heroId, std::int32_t heroLevel)
 
 void UserHeroBasic::UpgradeToNextLevel() {
   ++level;
-  if (auto* dm = GamePlay::DataManager::Instance()) dm->userHeroes.Save();
+  if (auto* dm = GamePlay::DataManager::Current()) dm->userHeroes.Save();
 }
 
 void UserHeroBasic::StartHero() { *this = UserHeroBasic(); }

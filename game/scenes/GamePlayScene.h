@@ -1,13 +1,11 @@
 #pragma once
-#include <string_view>
+#include "game/common/SceneNames.h"
 
 namespace engine {
 class SceneManager;
 }
 
 namespace Tavrin {
-
-inline constexpr std::string_view GAMEPLAY_SCENE = "GamePlay";
 
 /// Registers the battle scene "GamePlay". Each load registers the battle's
 /// templates (enemies "Enemies/E{id}" from the enemy table, heroes, projectiles,

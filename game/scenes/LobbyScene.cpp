@@ -28,7 +28,7 @@ namespace {
 
 /// The events tab opens once the first chapter is won.
 bool EventsUnlocked() {
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   return dm && dm->userChapters.lastUnlockedChapter >= 2;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-#include <string_view>
+#include "game/common/SceneNames.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace Tavrin {
-
-inline constexpr std::string_view LOBBY_SCENE = "Lobby";
 
 /// The lobby: the status bar, the five tabs with their screens (the home tab
 /// first), the chapter popup, the world map and the side panels.

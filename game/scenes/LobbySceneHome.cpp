@@ -5,11 +5,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/lobby/chapters/LevelCell.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/lobby/shell/ListLayout.h"
 #include "game/lobby/shell/PanelHome.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/UIBadge.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {

@@ -1,13 +1,11 @@
 #pragma once
-#include <string_view>
+#include "game/common/SceneNames.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace Tavrin {
-
-inline constexpr std::string_view SPLASH_SCENE = "Splash";
 
 /// The start scene: the long-lived managers in the order the start needs them
 /// (player data, remote configuration, sound, adverts, network time), then

@@ -31,7 +31,7 @@ std::string CommonSpriteHolder::GetRewardSprite(const Data::RewardItem& item) co
     case RewardType::EPIC_CHEST_X10: return _epicChest;
     case RewardType::WEAPON_SCROLL: return _weaponScroll;
     case RewardType::WEAPON: {
-      const GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+      const GamePlay::DataManager* data = GamePlay::DataManager::Current();
       const Data::EquipmentData* table = data ? data->equipmentBaseData : nullptr;
       const std::string* icon = table ? table->GetBaseItemImage(item.value) : nullptr;
       return icon ? *icon : _none;

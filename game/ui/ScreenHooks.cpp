@@ -5,7 +5,6 @@
 #include "engine/localization/Localization.h"
 #include "game/data/DataHooks.h"
 #include "game/data/tables/UserEXP.h"
-#include "game/services/analytics/Analytics.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI {
@@ -24,9 +23,6 @@ void InstallScreenHooks() {
     UIManager::Instance()->ShowConfirmPopup(text, label(0), label(1), action(0), action(1));
   };
   hooks.showLevelUpPanel = [](const Data::UserEXPData& reached) { UIManager::Instance()->ShowLevelUpPanel(reached); };
-  hooks.logAnalyticsEvent = [](std::string_view event, const std::vector<GamePlay::AnalyticsParameter>& parameters) {
-    Services::Analytics::Current().LogEvent(event, parameters);
-  };
 }
 
 }  // namespace Tavrin::UI

@@ -2,9 +2,8 @@
 
 namespace Tavrin::UI {
 
-/// Points the player data's hooks (game/data/DataHooks.h) at the screen layer
-/// and the analytics log: toasts, confirmations, the level-up panel and
-/// analytics events. Call once at start-up.
+/// Points the player data's hooks (game/data/DataHooks.h) at the screen layer:
+/// toasts, confirmations and the level-up panel. InstallGameHooks calls it.
 void InstallScreenHooks();
 
 }  // namespace Tavrin::UI

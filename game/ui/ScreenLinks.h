@@ -1,33 +1,18 @@
 #pragma once
 #include <string_view>
 
+#include "game/common/SingleInstance.h"
 #include "game/common/TabType.h"
 
 namespace Tavrin::UI {
 
 class ButtonBase;
 
-/// The one provider of an interface the screen layer calls when it exists:
-/// the provider registers itself when created and clears itself when destroyed.
-template <class T>
-class ScreenLink {
- public:
-  static T* Current() { return current_; }
-  static void SetCurrent(T* provider) { current_ = provider; }
-  /// Forgets `provider` if it is the current one (a newer one may have taken over).
-  static void Clear(const T* provider) {
-    if (current_ == provider) current_ = nullptr;
-  }
-
- protected:
-  ~ScreenLink() = default;
-
- private:
-  static inline T* current_ = nullptr;
-};
+// Interfaces the screen layer calls on. Their provider, on a higher floor, claims the single place when it is
+// made and releases it when it is destroyed.
 
 /// The lobby's screen manager, as the scene change sees it.
-class ILobbyScreens : public ScreenLink<ILobbyScreens> {
+class ILobbyScreens : public Game::SingleInstance<ILobbyScreens> {
  public:
   virtual void ShowTab(Game::TabType tab) = 0;
 
@@ -36,7 +21,7 @@ class ILobbyScreens : public ScreenLink<ILobbyScreens> {
 
 /// The guided tutorial, as buttons and panels see it. With no tutorial
 /// registered, nothing is locked.
-class ITutorialHook : public ScreenLink<ITutorialHook> {
+class ITutorialHook : public Game::SingleInstance<ITutorialHook> {
  public:
   virtual bool IsAllTutorialCompleted() const = 0;
   /// A button with a tutorial key has started while the tutorial runs.

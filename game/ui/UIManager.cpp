@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/SceneNames.h"
 #include "game/data/tables/UserEXP.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/look/CartoonLook.h"
@@ -55,7 +56,7 @@ T* UIManager::Spawn(engine::Ref<T>& slot, std::string_view path) {
   engine::GameObject* object = engine::Instantiate(*prefab, {}, 0, &gameObject());
   T* component = object->GetComponentInChildren<T>(true);
   if (!component) {
-    engine::Log::Error("Template \"{0}\" has no {1}", path, Helpers::TypeName<T>());
+    engine::Log::Error("Template \"{0}\" has no {1}", path, Game::TypeName<T>());
     engine::Destroy(object);
     return nullptr;
   }
@@ -126,7 +127,7 @@ void UIManager::GoLobby(Game::TabType targetTab) {
 void UIManager::GoGamePlay(Game::TabType targetTab) {
   if (isLoadingScene) return;
   _targetType = targetTab;
-  BeginSceneChange(std::string(GAME_SCENE));
+  BeginSceneChange(std::string(GAMEPLAY_SCENE));
 }
 
 void UIManager::LoadScene(std::string sceneName) {

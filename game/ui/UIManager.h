@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
 #include "game/common/MessageType.h"
+#include "game/common/SingleInstance.h"
 #include "game/common/TabType.h"
 #include "game/data/RewardItem.h"
-#include "game/ui/helpers/Singleton.h"
 
 namespace Tavrin::Data {
 struct UserEXPData;
@@ -34,11 +34,8 @@ class RewardPanel;
 /// loading screen. It lives on a persistent object that carries the canvas of
 /// the shared popups; each popup is made from its template the first time it
 /// is needed and then reused (one of each, nothing queued).
-class UIManager : public Helpers::Singleton<UIManager> {
+class UIManager : public engine::Component, public Game::SingleInstance<UIManager, Game::Creation::ON_DEMAND> {
  public:
-  static constexpr std::string_view LOBBY_SCENE = "Lobby";
-  static constexpr std::string_view GAME_SCENE = "GamePlay";
-  static constexpr std::string_view SPLASH_SCENE = "Splash";
 
   static constexpr std::string_view POPUP_MESSAGE = "Prefabs/UI/Popup_Message";
   static constexpr std::string_view POPUP_CONFIRM = "Prefabs/UI/Popup_Confirm";

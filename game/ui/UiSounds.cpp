@@ -1,17 +1,13 @@
 #include "game/ui/UiSounds.h"
 
-#include "engine/core/Engine.h"
-
 namespace Tavrin::UI {
 
-Audio::AudioController* UiSounds::Find() { return engine::FindObjectOfType<Audio::AudioController>(true); }
-
 void UiSounds::Play(Cue cue) {
-  if (Audio::AudioController* audio = Find()) (audio->*cue)();
+  if (Audio::AudioController* audio = Audio::AudioController::Current()) (audio->*cue)();
 }
 
 void UiSounds::PlayOr(bool useCustom, const Audio::Clip& custom, Cue cue) {
-  Audio::AudioController* audio = Find();
+  Audio::AudioController* audio = Audio::AudioController::Current();
   if (!audio) return;
   if (useCustom && custom)
     audio->PlayClip(custom);

@@ -8,8 +8,6 @@ namespace Tavrin::UI {
 struct UiSounds {
   using Cue = void (Audio::AudioController::*)();
 
-  /// The live controller, or nullptr.
-  static Audio::AudioController* Find();
   static void Play(Cue cue);
   /// `custom` when `useCustom` and it is set, else the shared cue.
   static void PlayOr(bool useCustom, const Audio::Clip& custom, Cue cue);

@@ -74,7 +74,7 @@ struct LiveOps : ::testing::Test {
       engine::HeadlessApp app;
       Tavrin::RegisterScenesAndStart(app.engine());
       const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-      auto loaded = [] { return DataManager::Instance() && DataManager::Instance()->isLoadedData; };
+      auto loaded = [] { return DataManager::Current() && DataManager::Current()->isLoadedData; };
       while (!loaded() && std::chrono::steady_clock::now() < deadline) {
         app.RunFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -82,8 +82,8 @@ struct LiveOps : ::testing::Test {
       if (!loaded()) {
         ADD_FAILURE() << "the player data did not load";
       } else {
-        for (const auto& c : DataManager::Instance()->chapters) result.chapters.push_back(c.basic.chapName);
-        result.worldVersion = DataManager::Instance()->userBasicData.worldVersion.value_or("");
+        for (const auto& c : DataManager::Current()->chapters) result.chapters.push_back(c.basic.chapName);
+        result.worldVersion = DataManager::Current()->userBasicData.worldVersion.value_or("");
       }
     }
     engine::SaveStore::CloseShared();

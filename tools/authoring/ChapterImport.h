@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/battle/level/ChapterLevel.h"
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/ChapterLevel.h"
 #include "tools/authoring/Worksheet.h"
 
 namespace Tavrin::Authoring {

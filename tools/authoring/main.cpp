@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     } else if (*writeWorld) {
       Content::WorldInfo world{version, versionCode, links};
       for (int n = 1; n <= chapters; ++n) world.chapterLinks.push_back(fmt::format("{0}/{1}.json", linkBase, n));
-      const auto path = world.SaveToFile(out);
+      const auto path = Ossel::AESEncryption::AES::SaveWorldInfoToLocal(world, out);
       if (path.empty()) return Fail("the world index could not be written");
       engine::Log::Info("Saved world {0}", world.ToString());
       std::cout << path.string() << "\n";

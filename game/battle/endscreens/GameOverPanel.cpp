@@ -60,7 +60,7 @@ void GameOverPanel::Show() {
   }
   curCost = GameplayManager::playedTime * GEMS_PER_REVIVE;
   if (engine::ui::Label* price = _txtRevive.Get()) price->text = fmt::format("<sprite name=gem> {0}", curCost);
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   ShowGemButtonLook(data && data->GetGem() >= curCost);
   if (engine::ui::Label* timer = _txtTimer.Get()) timer->text = std::to_string(_timeToWaitRevive);
   if (UI::ButtonBase* ads = _btnAdsRevive.Get()) ads->interactable = !_revivedWithAds;
@@ -88,7 +88,7 @@ void GameOverPanel::Trigger(const std::string& trigger) {
 }
 
 void GameOverPanel::OnGemReviveClicked() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (!data || data->GetGem() < curCost) {
     BattleHooks::Get().showErrorMessage("WARNING_GEM_NOT_ENOUGH");
     return;

@@ -40,7 +40,7 @@ void PausePanel::Show() {
 }
 
 void PausePanel::Close() {
-  if (DataManager* data = DataManager::Instance()) data->userBasicData.Save();
+  if (DataManager* data = DataManager::Current()) data->userBasicData.Save();
   GamePanel::Close();
 }
 

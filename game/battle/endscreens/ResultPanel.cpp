@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/GameplayManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/ui/CommonSpriteHolder.h"
-#include "game/ui/UIManager.h"
 
 namespace Tavrin::GamePlay {
 namespace {
@@ -35,23 +35,8 @@ void WhenClicked(UI::ButtonBase* button, std::function<void(GameplayManager&)> a
 
 }  // namespace
 
-std::optional<std::size_t> ResultPanel::CellIndex(RewardType type) {
-  switch (type) {
-    case RewardType::GEM: return 0;
-    case RewardType::COIN: return 1;
-    case RewardType::EXP: return 2;
-    case RewardType::GOLD_KEY:
-    case RewardType::EPIC_KEY: return 3;
-    case RewardType::HERO: return 4;
-    case RewardType::SPIN_TICKET: return 5;
-    case RewardType::WEAPON: return 6;
-    case RewardType::WEAPON_SCROLL: return 7;
-    default: return std::nullopt;
-  }
-}
-
 UI::RewardCell* ResultPanel::CellFor(RewardType type) const {
-  const std::optional<std::size_t> index = CellIndex(type);
+  const std::optional<std::size_t> index = UI::RewardCellSlot(type);
   return index ? _rewardCells[*index].Get() : nullptr;
 }
 
@@ -73,7 +58,7 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
     stage->text = fmt::format("STAGE {0}-{1} CLEARED!", level.chapter, level.level);
   GamePanel::Show();
 
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   PlayedLevelResult result;
   if (data)
     result = data->SavePlayedLevel(level.chapter, level.level, stars, isEndChapter, -1, false);
@@ -92,7 +77,7 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
 }
 
 void ResultPanel::GrantRewards(bool replay) {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   const std::vector<Data::RewardItem>& rewards = _chapter.normalRewards;
   for (std::size_t i = 0; i < rewards.size() && i < REWARD_CELLS; ++i) {
     const Data::RewardItem& reward = rewards[i];
@@ -121,7 +106,7 @@ void ResultPanel::FitRewardRow() {
 }
 
 void ResultPanel::ShowNewChapterPopup(int chapter) {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (!data) return;
   const Content::Chapter* next = nullptr;
   try {
@@ -132,7 +117,7 @@ void ResultPanel::ShowNewChapterPopup(int chapter) {
   }
   if (next->basic.id <= _chapter.chapter) return;
   const engine::Localization& terms = engine::Localization::Shared();
-  UI::UIManager::Instance()->ShowConfirmImagePopup(
+  BattleHooks::Get().showConfirmImagePopup(
       terms.Get("NOTICE_NEWCHAPTER_UNLOCKED"), UI::CommonSpriteHolder::Shared().GetChapterIcon(next->basic.bannerName),
       terms.Get("OK"), "",
       [] {
@@ -154,7 +139,7 @@ void ResultPanel::OnRewardAdsClicked() {
 }
 
 void ResultPanel::ClaimAgain() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   for (const Data::RewardItem& reward : _chapter.normalRewards) {
     if (reward.type != RewardType::COIN && reward.type != RewardType::GEM) continue;
     UI::RewardCell* cell = CellFor(reward.type);

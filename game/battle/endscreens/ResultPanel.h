@@ -7,10 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "game/battle/endscreens/GamePanel.h"
-#include "game/battle/level/ChapterLevel.h"
 #include "game/data/RewardItem.h"
-#include "game/lobby/level/UserLevelBar.h"
+#include "game/data/catalogue/ChapterLevel.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/RewardCell.h"
 
 namespace Tavrin::GamePlay {
@@ -21,7 +21,7 @@ namespace Tavrin::GamePlay {
 /// next level, the heroes screen or home.
 class ResultPanel : public GamePanel {
  public:
-  static constexpr std::size_t REWARD_CELLS = 8;
+  static constexpr std::size_t REWARD_CELLS = UI::REWARD_CELL_KINDS;
 
   engine::Ref<engine::Animator> anim;  // plays the star display on "Show_{stars}"
   std::string triggerAnimPrefix = "Show_";
@@ -44,7 +44,6 @@ class ResultPanel : public GamePanel {
   void OnRewardAdsClicked();
 
   /// The cell index of a reward type, or none for a type no cell shows.
-  static std::optional<std::size_t> CellIndex(Data::RewardType type);
 
   void Start() override;
 

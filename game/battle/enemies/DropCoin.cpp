@@ -49,7 +49,7 @@ void DropCoin::PayNow() {
   if (owed_ <= 0) return;
   const int value = owed_;
   owed_ = 0;
-  if (GamePlay::DataManager* data = GamePlay::DataManager::Instance())
+  if (GamePlay::DataManager* data = GamePlay::DataManager::Current())
     data->AddCoin(value, false, false, true);
   else
     engine::Log::Once(engine::LogLevel::Warning, "No DataManager: dropped coins are not paid");

@@ -101,7 +101,7 @@ void EnemyActionController::DetectWall() {
   const engine::Vec2 origin = transform().GetPosition().xy();
   // The wall is the battle's only collider on its layer: a ray that ends above its top cannot find
   // it, so the cast is skipped (most of a crowd is still far from the wall).
-  if (const BaseWallController* wall = BaseWallController::Instance())
+  if (const BaseWallController* wall = BaseWallController::Current())
     if (const auto top = wall->TopY(); top && origin.y - baseInfo.atkRange > *top) return;
   const auto hit = engine::Physics2D::Raycast(origin, {0, -1}, baseInfo.atkRange, manager->BaseWallLayer);
   if (!hit || !hit->collider) return;

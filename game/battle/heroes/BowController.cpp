@@ -46,7 +46,7 @@ void BowController::PrepareForFirstBattle() {
 }
 
 void BowController::UpdateData() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   curLevel = data ? data->userBasicData.curLevel : 1;
   if (baseInfo.LevelData.levels.empty()) {
     engine::Log::Error("The bow has no level rows; it shoots without damage");

@@ -38,7 +38,7 @@ void HeroController::Awake() { Prepare(); }
 
 void HeroController::Prepare() {
   const std::int32_t id = baseData.data.id;
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   const Data::UserHeroBasic* saved = data ? data->GetUserHeroData(id) : nullptr;
   if (!saved) engine::Log::Warning("Hero {0} is not in the player's roster; it fights at level 1", id);
   saveData = saved ? *saved : Data::UserHeroBasic(id, 1);
@@ -248,7 +248,7 @@ void HeroController::ShowTutorial() {
   if (GameplayManager* manager = GameplayManager::Current()) manager->SetTimeScale(0.2f, -1);
   if (engine::GameObject* hand = _handCorsor.Get()) hand->SetActive(true);
   _isInTutorial = true;
-  if (DataManager* data = DataManager::Instance())
+  if (DataManager* data = DataManager::Current())
     data->userTutData.SaveToturial(tutorialKey, engine::Clock::Now(), true);
 }
 

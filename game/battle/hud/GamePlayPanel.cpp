@@ -31,12 +31,12 @@ engine::Tween ScaleX(engine::Transform& t, float to, float seconds) {
 }
 
 int CurrentCoin() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   return data ? data->GetCoin() : 0;
 }
 
 int CurrentGem() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   return data ? data->GetGem() : 0;
 }
 

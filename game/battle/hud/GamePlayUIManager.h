@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/battle/SceneInstance.h"
+#include "game/common/SingleInstance.h"
 
 namespace Tavrin::GamePlay {
 
@@ -14,7 +14,7 @@ class PausePanel;
 class ResultPanel;
 
 /// The battle's screens: the permanent HUD, the three end screens and the boss displays.
-class GamePlayUIManager : public engine::Component, public SceneInstance<GamePlayUIManager> {
+class GamePlayUIManager : public engine::Component, public Game::SingleInstance<GamePlayUIManager> {
  public:
   engine::Ref<GamePlayPanel> playPanel;
   engine::Ref<PausePanel> pausePanel;

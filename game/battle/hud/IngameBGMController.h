@@ -6,12 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/SoundBank.h"
-#include "game/battle/SceneInstance.h"
+#include "game/common/SingleInstance.h"
 
 namespace Tavrin::GamePlay {
 
 /// Picks and plays the battle, victory and defeat music.
-class IngameBGMController : public engine::Component, public SceneInstance<IngameBGMController> {
+class IngameBGMController : public engine::Component, public Game::SingleInstance<IngameBGMController> {
  public:
   std::vector<Audio::Clip> gameplayClips;
   std::vector<Audio::Clip> defeatClips;

@@ -38,7 +38,7 @@ engine::ParticleBurst& AddBurst(engine::GameObject& parent, std::string name, co
 }
 
 const Audio::SoundBank* BattleSounds() {
-  Audio::AudioController* audio = engine::FindObjectOfType<Audio::AudioController>(true);
+  Audio::AudioController* audio = Audio::AudioController::Current();
   return audio ? &audio->sounds() : nullptr;
 }
 

@@ -61,7 +61,7 @@ void SkillButton::OnCooledDown() {
     readyPunch_ = engine::DOPunchScale(icon->transform(), {0.25f, 0.25f, 0}, 0.35f, 6, 0.5f).SetUpdate(true);
   }
   HeroController* hero = myHero.Get();
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (hero && data && !data->userTutData.IsTutCompleted(hero->tutorialKey)) hero->ShowTutorial();
 }
 

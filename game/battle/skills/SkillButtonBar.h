@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/battle/SceneInstance.h"
+#include "game/common/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class HeroController;
 class SkillButton;
 
 /// The HUD layer that holds the squad's skill buttons, each under its hero.
-class SkillButtonBar : public engine::Component, public SceneInstance<SkillButtonBar> {
+class SkillButtonBar : public engine::Component, public Game::SingleInstance<SkillButtonBar> {
  public:
   // On the wall's face between the heroes' feet and the wall's health bar, clear of both.
   static constexpr float BUTTON_SIZE = 136;     // canvas pixels

@@ -12,7 +12,7 @@ namespace Tavrin::GamePlay {
 namespace {
 
 int PlayerLevel() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   return data ? data->userBasicData.curLevel : 1;
 }
 

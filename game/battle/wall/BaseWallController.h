@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
-#include "game/battle/SceneInstance.h"
 #include "game/battle/enemies/UnitState.h"
+#include "game/common/SingleInstance.h"
 #include "game/data/tables/DamageInfo.h"
 #include "game/data/tables/UnitBaseInfo.h"
 
@@ -20,10 +20,8 @@ class WallHPBar;
 /// The wall the player defends. Its health grows with the player level; when
 /// it reaches zero the battle is lost; after a revive it is invulnerable for a
 /// few seconds; at victory its remaining health gives the stars.
-class BaseWallController : public engine::Component, public SceneInstance<BaseWallController> {
+class BaseWallController : public engine::Component, public Game::SingleInstance<BaseWallController> {
  public:
-  static BaseWallController* Instance() { return Current(); }
-
   UnitState State = UnitState::ALIVE;
   int maxHP = 500;
   int curHP = 500;

@@ -8,7 +8,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
 #include "game/ui/controls/ButtonBase.h"
 
 namespace Tavrin::UI::Lobby {

@@ -87,7 +87,7 @@ void ChapterSelectionPopup::SetupChapterSelection() {
     engine::DOKill(title->transform());
     title->transform().localScale = {0, 0, 1};
   }
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   engine::ui::PagingView* view = chapterScrollSnap.Get();
   if (!dm || !view || !view->content) {
     engine::Log::Error("ChapterSelectionPopup: no player data or no page view; nothing to show");
@@ -127,7 +127,7 @@ ChapterCell* ChapterSelectionPopup::CellAt(int page) const {
 }
 
 void ChapterSelectionPopup::ScrollToCurrent() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   ScrollTo(std::max(0, (dm ? dm->userChapters.selectedChapter : 1) - 1));
 }
 
@@ -180,9 +180,9 @@ void ChapterSelectionPopup::OnChapterSelectionChangeEnded(int page) {
 void ChapterSelectionPopup::OnEnterClicked() {
   if (engine::ui::PagingView* view = chapterScrollSnap.Get())
     if (ChapterCell* cell = CellAt(view->CurrentPage())) _selectedCell = cell;
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (ChapterCell* cell = _selectedCell.Get(); cell && dm) {
-    if (cell->data.IsUnlocked() && cell->data.basic.id != dm->userChapters.selectedChapter) {
+    if (cell->data.IsUnlocked(dm->userChapters) && cell->data.basic.id != dm->userChapters.selectedChapter) {
       dm->SetSelectedChapter(cell->data.basic.id);
       engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SELECTED_CHAPTER);
     }

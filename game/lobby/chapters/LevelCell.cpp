@@ -139,7 +139,7 @@ void LevelCell::OnClicked() {
 }
 
 void LevelCell::OnBtnBattleClicked() {
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (!dm) {
     engine::Log::Error("LevelCell: no DataManager, stage {0}-{1} cannot be played", data.chapter, data.level);
     return;
@@ -155,7 +155,7 @@ void LevelCell::OnBtnBattleClicked() {
 }
 
 bool LevelCell::IsPlayable() const {
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   return dm && dm->userChapters.IsLevelPlayable(data.chapter, data.level);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/level/ChapterLevel.h"
 #include "game/data/UserChapterData.h"
+#include "game/data/catalogue/ChapterLevel.h"
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/look/CartoonLook.h"
 

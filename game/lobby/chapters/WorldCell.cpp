@@ -82,19 +82,20 @@ void WorldCell::SetLevelPrefabs() {
   if (!content || !levelPrefab || !data) return;
   for (engine::GameObject* old : content->gameObject().children()) engine::Destroy(old);
   cells.clear();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   for (const GamePlay::ChapterLevel& level : data->levels) {
     engine::GameObject* object = engine::Instantiate(*levelPrefab, {}, 0, &content->gameObject());
     object->name = fmt::format("Level{0}", level.level);
     if (LevelCell* cell = object->GetComponent<LevelCell>()) {
       // Filled like the home tab's cells, so the map can be played from too.
-      cell->SetData(level, data->GetSavedLevel(level.level), {});
+      cell->SetData(level, dm ? data->GetSavedLevel(dm->userChapters, level.level) : nullptr, {});
       cells.emplace_back(cell);
     }
   }
 }
 
 void WorldCell::UpdateLockState() {
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   SetLock(!data || !dm || !dm->userChapters.IsChapterUnlocked(data->basic.id));
 }
 

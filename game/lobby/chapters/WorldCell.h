@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/Chapter.h"
+#include "game/data/catalogue/Chapter.h"
 
 namespace Tavrin::UI::Lobby {
 

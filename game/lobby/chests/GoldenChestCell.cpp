@@ -81,7 +81,7 @@ void GoldenChestCell::UpdateUI() {
   HideAllButtons();
   if (item.prices.empty()) engine::Log::Warning("Chest offer {0} has no price; it cannot be opened", item.sId);
 
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   for (const Data::Price& price : item.prices) {
     switch (price.type) {
       case PriceType::GOLD_KEY:
@@ -159,8 +159,8 @@ bool GoldenChestCell::SellsChest() const {
 
 void GoldenChestCell::OpenWith(const ChestPayment& payment) {
   if (SellsChest()) {
-    if (LobbyUIManager* lobby = LobbyUIManager::Instance()) lobby->OpenChest(*_itemData, payment);
-  } else if (DataManager* dm = DataManager::Instance()) {
+    if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->OpenChest(*_itemData, payment);
+  } else if (DataManager* dm = DataManager::Current()) {
     BuyEpicKeys(*dm, _itemData->rewards.front(), payment);
   }
   UpdateUI();
@@ -182,7 +182,7 @@ void GoldenChestCell::OnBtnKeyClicked() {
   if (!_itemData || !SellsChest()) return;
   const bool golden = !_itemData->rewards.empty() && _itemData->rewards.front().type == RewardType::GOLDEN_CHEST;
   const Data::TreasureType kind = golden ? Data::TreasureType::GOLD : Data::TreasureType::EPIC;
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm || dm->GetTreasureKey(kind) < 1) return;
   OpenWith(ChestPayment::Key(kind));
 }
@@ -190,7 +190,7 @@ void GoldenChestCell::OnBtnKeyClicked() {
 void GoldenChestCell::OnBtnGemClicked() {
   if (!_itemData) return;
   const std::int32_t price = _itemData->GetGemPriceValue();
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm || dm->GetGem() < price) {
     UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_GEM_NOT_ENOUGH");
     return;

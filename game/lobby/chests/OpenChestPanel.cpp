@@ -54,7 +54,7 @@ void OpenChestPanel::Open(const Data::ShopItem& shopData, const ChestPayment& pa
 }
 
 bool OpenChestPanel::GenerateChest(const ChestPayment& payment) {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   const bool epic = _chestType == TreasureType::EPIC;
   const Data::ChestDropData* drops = epic ? _epicChestDropData : _goldenChestDropData;
   if (!dm || !drops) return false;
@@ -69,7 +69,7 @@ bool OpenChestPanel::GenerateChest(const ChestPayment& payment) {
 }
 
 void OpenChestPanel::UpdateItemUI(const ChestDraw& draw) {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   const Data::RarityStat* rarity = dm && dm->equipmentBaseData ? dm->equipmentBaseData->baseStat.Find(draw.rarity)
                                                                 : nullptr;
   const engine::Localization& terms = engine::Localization::Shared();
@@ -104,7 +104,7 @@ void OpenChestPanel::UpdateBtnOpenAgain() {
 
 void OpenChestPanel::OnOpenAgainClicked() {
   UIManager* ui = UIManager::Instance();
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!_data || !dm) {
     ui->ShowLocalizationMessage(MessageType::ERROR, "SOMETHING_WRONG");
     return;
@@ -117,7 +117,7 @@ void OpenChestPanel::OnOpenAgainClicked() {
     ui->ShowConfirmPopup(terms.Get("WARNING_GEM_NOT_ENOUGH_GO_SHOP"), terms.Get("SHOP"), terms.Get("LATER"),
                          [self] {
                            if (OpenChestPanel* panel = self.Get()) panel->Close();
-                           if (LobbyUIManager* lobby = LobbyUIManager::Instance()) lobby->ShowShop();
+                           if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->ShowShop();
                          },
                          nullptr);
     return;

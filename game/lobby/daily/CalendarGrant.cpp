@@ -15,7 +15,7 @@ std::optional<Data::RewardItem> GrantCalendarReward(const Data::CalendarReward& 
                          reward.reward);
     return std::nullopt;
   }
-  GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* data = GamePlay::DataManager::Current();
   if (!data) {
     engine::Log::Warning("Daily calendar: no DataManager; {0} {1} not given", reward.reward, reward.unit);
     return std::nullopt;

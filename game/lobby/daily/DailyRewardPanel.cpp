@@ -22,7 +22,7 @@ namespace {
 /// Every tutorial done: the running tutorial's answer, or the player's tutorial record.
 bool TutorialCompleted() {
   if (const ITutorialHook* tutorial = ITutorialHook::Current()) return tutorial->IsAllTutorialCompleted();
-  const GamePlay::DataManager* data = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* data = GamePlay::DataManager::Current();
   return data && data->userTutData.isAllDone;
 }
 

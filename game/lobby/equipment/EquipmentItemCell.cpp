@@ -68,7 +68,7 @@ const engine::Prefab& EquipmentItemCell::Template() {
 
 void EquipmentItemCell::SetData(Data::UserEquipmentItem& item) {
   saveInfo = &item;
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   entry = nullptr;
   rarity = nullptr;
   if (dm && dm->equipmentBaseData) std::tie(entry, rarity) = dm->equipmentBaseData->GetBaseItemStat(item);

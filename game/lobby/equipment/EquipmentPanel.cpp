@@ -46,7 +46,7 @@ void EquipmentPanel::UpdateUI() {
   for (const auto& cell : _cells)
     if (EquipmentItemCell* c = cell.Get()) engine::Destroy(&c->gameObject());
   _cells.clear();
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   engine::ui::RectTransform* content = _scrollRectContent.Get();
   if (!dm || !dm->equipmentBaseData || !content || !_baseCell) {
     engine::Log::Error("EquipmentPanel: no player data, equipment table, list or cell template; the list stays empty");

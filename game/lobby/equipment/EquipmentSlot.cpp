@@ -67,7 +67,7 @@ void EquipmentSlot::SetData(Data::UserEquipmentItem* item) {
 }
 
 void EquipmentSlot::UpdateUI() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   const auto [entry, rarity] = dm && dm->equipmentBaseData && itemData
                                    ? dm->equipmentBaseData->GetBaseItemStat(*itemData)
                                    : std::pair<const Data::EquipmentItem*, const Data::RarityStat*>{nullptr, nullptr};
@@ -89,7 +89,7 @@ void EquipmentSlot::UpdateUI() {
 
 void EquipmentSlot::ShowItem() {
   engine::Messenger::Get().Broadcast(GameEvents::SHOW_EQUIPMENT);
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   ItemDetailPopup* popup = ItemDetailPopup::Instance();
   if (!popup || !itemData || !dm || !dm->equipmentBaseData) return;
   const auto [entry, rarity] = dm->equipmentBaseData->GetBaseItemStat(*itemData);

@@ -144,7 +144,7 @@ void ItemDetailPopup::Open(Data::UserEquipmentItem& saveInfo, TablePair info, bo
 }
 
 void ItemDetailPopup::UpdateUpgradeInfo() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm || !dm->equipmentBaseData || !_saveInfo) return;
   const Data::EquipmentData& table = *dm->equipmentBaseData;
   const Data::UserEquipmentItem& item = *_saveInfo;
@@ -177,7 +177,7 @@ void ItemDetailPopup::OnUnequipClicked() {
 }
 
 void ItemDetailPopup::OnUpgradeClicked() {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!_isUpgradeAvailable || _isUpgrading || !dm || !_saveInfo || !dm->equipmentBaseData) return;
   Data::UserEquipmentItem& item = *_saveInfo;
   const Data::EquipmentUpgradeCost cost = Data::UserEquipmentData::GetUpgradeCost(item, *dm->equipmentBaseData);
@@ -221,7 +221,7 @@ void ItemDetailPopup::AnimateUpgrade() {
 void ItemDetailPopup::FinishUpgrade() {
   if (engine::GameObject* body = _mainContent.Get())
     engine::DOShakePosition(body->transform(), 0.5f, {15, 15, 0}, 10, 90, true).SetUpdate(true);
-  if (DataManager* dm = DataManager::Instance()) dm->SaveEquipmentUpgrade();
+  if (DataManager* dm = DataManager::Current()) dm->SaveEquipmentUpgrade();
   _isUpgrading = false;
 }
 

@@ -108,7 +108,7 @@ void HeroCell::Refresh() {
     gameObject().SetActive(true);
     return;
   }
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   const Data::UserHeroBasic* owned = dm ? dm->userHeroes.GetHero(baseData.data.id) : nullptr;
   saveData = owned ? std::optional<Data::UserHeroBasic>(*owned) : std::nullopt;
   Show(_badgeLevel, owned != nullptr);
@@ -128,14 +128,14 @@ void HeroCell::Refresh() {
 }
 
 bool HeroCell::BuyHero() {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (IsOwned() || !dm || !dm->BuyHero(baseData)) return false;
   Refresh();
   return true;
 }
 
 HeroUpgradeResult HeroCell::UpgradeToNextLevel() {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!dm) {
     engine::Log::Error("HeroCell: no DataManager, hero {0} cannot be upgraded", baseData.data.id);
     return {false, "fail_data"};
@@ -146,7 +146,7 @@ HeroUpgradeResult HeroCell::UpgradeToNextLevel() {
   const engine::Localization& terms = engine::Localization::Shared();
   UIManager* ui = UIManager::Instance();
   auto goShop = [] {
-    if (LobbyUIManager* lobby = LobbyUIManager::Instance()) lobby->ShowShop();
+    if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->ShowShop();
   };
   if (result.reason == "limit_by_user_level") {
     ui->ShowConfirmPopup(fmt::format("{0}(Lv. {1})", terms.Get("WARNING_UPGRADE_OUT_OF_USER_LEVEL"), playerLevel),

@@ -29,7 +29,7 @@ const char* EventName(UpgradeEventType type) {
 void LobbyAnalytics::LogUpgradeReward(UpgradeEventType type, std::string_view reason, std::string_view id,
                                       std::int32_t curLevel, std::int32_t neededGem, std::int32_t neededGold,
                                       std::int32_t neededMaterial) {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   const char* name = EventName(type);
   if (!dm || !name) return;
   const bool weapon = type == UpgradeEventType::UPGRADE_WEAPON_SUCCESS || type == UpgradeEventType::UPGRADE_WEAPON_FAIL;
@@ -48,7 +48,7 @@ void LobbyAnalytics::LogUpgradeReward(UpgradeEventType type, std::string_view re
 }
 
 void LobbyAnalytics::LogChangedFormation() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   DataHooks::Get().logAnalyticsEvent(
       "changed_hero_formation", {{"username", dm->userBasicData.name},

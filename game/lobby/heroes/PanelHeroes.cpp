@@ -75,7 +75,7 @@ void PanelHeroes::Start() {
   PanelBase::Start();
   isInited = true;
   totalHeroes = 0;
-  if (const DataManager* dm = DataManager::Instance(); dm && dm->charBaseData)
+  if (const DataManager* dm = DataManager::Current(); dm && dm->charBaseData)
     for (const Data::UnitDataDetail& hero : dm->charBaseData->items)
       if (!hero.forceLock && !hero.comingSoon) ++totalHeroes;
   UpdateCharStats();  // also when no hero is owned yet: the stage then asks for one
@@ -83,12 +83,12 @@ void PanelHeroes::Start() {
 
 void PanelHeroes::Open() {
   PanelBase::Open();
-  if (LobbyUIManager* lobby = LobbyUIManager::Instance()) lobby->SetTopBarStatus(false, true, true, false, false, true);
+  if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->SetTopBarStatus({.settings = false, .scrolls = true});
   if (isInited) UpdateCharStats();
 }
 
 void PanelHeroes::BuildHeroList() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   engine::ui::RectTransform* content = _scrollHeroContent.Get();
   if (!dm || !dm->charBaseData || !content || !_heroCellPrefab) {
     engine::Log::Error("PanelHeroes: no hero table, list or cell template; the list stays empty");
@@ -212,9 +212,9 @@ void PanelHeroes::OnTabClicked(int index) {
 
 void PanelHeroes::onBtnAddSquadClicked() {
   const HeroCell* cell = _curCell.Get();
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (cell && dm && cell->IsOwned() && dm->userHeroes.HeroExisted(cell->baseData.data.id)) {
-    if (LobbyUIManager* lobby = LobbyUIManager::Instance()) lobby->ShowSquadTab(cell->baseData.data.id);
+    if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->ShowSquadTab(cell->baseData.data.id);
     return;
   }
   const engine::Localization& terms = engine::Localization::Shared();

@@ -14,7 +14,7 @@ using GamePlay::DataManager;
 
 void PanelHeroes::OnEquip(const engine::Message& message) {
   const HeroCell* cell = _curCell.Get();
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!cell || !dm || !cell->IsOwned()) {
     UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_UNLOCK_HERO_PLS");
     return;
@@ -43,7 +43,7 @@ void PanelHeroes::OnEquip(const engine::Message& message) {
 
 void PanelHeroes::OnUnequip(const engine::Message& message) {
   Data::UserEquipmentItem* const* data = message.Data<Data::UserEquipmentItem*>();
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!data || !*data || !dm) return;
   UiSounds::Play(&Audio::AudioController::EquipItem);
   (*data)->hero = -1;

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
-#include "game/battle/skills/ButtonHeroSkill.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentSlot.h"
+#include "game/lobby/heroes/ButtonHeroSkill.h"
 #include "game/lobby/heroes/HeroCell.h"
 #include "game/lobby/heroes/PanelHeroes.h"
 
@@ -44,7 +44,7 @@ std::string CostLine(std::int32_t coins, std::int32_t gems, std::string_view ope
 
 Data::UserEquipmentItem* PanelHeroes::SelectedWeapon() const {
   const HeroCell* cell = _curCell.Get();
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!cell || !dm || !cell->IsOwned()) return nullptr;
   for (Data::UserEquipmentItem* item : dm->userEquipments.GetHeroEquipment(cell->baseData.data.id))
     if (item->hero == cell->baseData.data.id && item->type == Data::EquipmentType::WEAPON) return item;
@@ -53,7 +53,7 @@ Data::UserEquipmentItem* PanelHeroes::SelectedWeapon() const {
 
 void PanelHeroes::UpdateCharStats() {
   const HeroCell* cell = _curCell.Get();
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   // Until a hero is chosen (a new player owns none) the stage asks for one.
   if (engine::GameObject* hint = _hintChooseHero.Get()) hint->SetActive(!cell);
   if (engine::GameObject* details = _heroDetails.Get()) details->SetActive(cell != nullptr);

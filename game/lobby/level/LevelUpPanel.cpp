@@ -118,24 +118,9 @@ void BuildPanel(engine::GameObject& root) {
 
 engine::Prefab LevelUpPanel::Template() { return {"Panel_LevelUp", BuildPanel}; }
 
-int LevelUpPanel::RewardCellIndex(RewardType type) {
-  switch (type) {
-    case RewardType::GEM: return 0;
-    case RewardType::COIN: return 1;
-    case RewardType::EXP: return 2;
-    case RewardType::GOLD_KEY:
-    case RewardType::EPIC_KEY: return 3;
-    case RewardType::HERO: return 4;
-    case RewardType::SPIN_TICKET: return 5;
-    case RewardType::WEAPON: return 6;
-    case RewardType::WEAPON_SCROLL: return 7;
-    default: return -1;
-  }
-}
-
 RewardCell* LevelUpPanel::GetRewardCell(RewardType type) const {
-  const int index = RewardCellIndex(type);
-  return index < 0 ? nullptr : _rewardCells[static_cast<std::size_t>(index)].Get();
+  const std::optional<std::size_t> index = RewardCellSlot(type);
+  return index ? _rewardCells[*index].Get() : nullptr;
 }
 
 void LevelUpPanel::Reset() {
@@ -154,7 +139,7 @@ void LevelUpPanel::Open(const Data::UserEXPData& data) {
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(data.level);
   ShowBowNumbers(data.level);
 
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (dm && dm->expBaseData) {
     engine::GameObject* list = _trsRewardList.Get();
     for (const Data::RewardItem& reward : dm->expBaseData->GetRewards(data)) {
@@ -230,7 +215,7 @@ void LevelUpPanel::ShowBowNumbers(int newLevel) {
 
 void LevelUpPanel::ShowNewHero(int heroId) {
   _newHero = true;
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   const Data::UnitDataDetail* hero = dm && dm->charBaseData ? dm->charBaseData->GetData(heroId) : nullptr;
   auto skeleton = std::make_shared<engine::SkeletonData>(hero ? hero->GetSkeletonAsset() : "Hero");
   skeleton->AddAnimation("Idle_11", 1.6f, engine::PuppetMotion::Idle);

@@ -10,10 +10,7 @@
 #include "game/data/RewardItem.h"
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/screens/LevelUpPanelBase.h"
-
-namespace Tavrin::UI {
-class RewardCell;
-}
+#include "game/ui/screens/RewardCell.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -22,7 +19,7 @@ namespace Tavrin::UI::Lobby {
 /// and granted.
 class LevelUpPanel : public LevelUpPanelBase {
  public:
-  static constexpr std::size_t REWARD_CELLS = 8;
+  static constexpr std::size_t REWARD_CELLS = REWARD_CELL_KINDS;
 
   engine::Ref<engine::SkeletonAnimation> _skeGraphicBadge;
   std::string _startAnim = "Start";
@@ -46,8 +43,6 @@ class LevelUpPanel : public LevelUpPanelBase {
   void Reset();
   /// The cell that shows rewards of this type; nullptr for a type without one.
   RewardCell* GetRewardCell(Data::RewardType type) const;
-  /// The cell index of a reward type, or -1.
-  static int RewardCellIndex(Data::RewardType type);
 
   void OnDisable() override;
 

@@ -12,30 +12,19 @@ namespace Tavrin::UI::Lobby {
 
 using Game::TabType;
 
-namespace {
-
-engine::Ref<LobbyUIManager>& TheInstance() {
-  static engine::Ref<LobbyUIManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-LobbyUIManager* LobbyUIManager::Instance() { return TheInstance().Get(); }
-
 void LobbyUIManager::Awake() {
-  TheInstance() = this;
-  ILobbyScreens::SetCurrent(this);
+  SingleInstance<LobbyUIManager>::Claim(this);
+  ILobbyScreens::Claim(this);
 }
 
 void LobbyUIManager::OnDestroy() {
-  ILobbyScreens::Clear(this);
-  if (TheInstance().Get() == this) TheInstance().Reset();
+  ILobbyScreens::Release(this);
+  SingleInstance<LobbyUIManager>::Release(this);
 }
 
 void LobbyUIManager::Start() {
   // The player data is in by now: the saved volumes apply to the lobby's sound.
-  if (Audio::AudioController* audio = UiSounds::Find()) audio->UpdateAllVolume();
+  if (Audio::AudioController* audio = Audio::AudioController::Current()) audio->UpdateAllVolume();
 }
 
 void LobbyUIManager::ShowTab(TabType type) {
@@ -67,9 +56,8 @@ void LobbyUIManager::ShowSettings() {
 
 void LobbyUIManager::GoGameplay() { UIManager::Instance()->GoGamePlay(TabType::NONE); }
 
-void LobbyUIManager::SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey,
-                                     bool showScroll) {
-  if (StatusBar* bar = _statusBar.Get()) bar->SetTopBarStatus(isEnerge, isGem, isGold, setting, showKey, showScroll);
+void LobbyUIManager::SetTopBarStatus(const TopBarItems& items) {
+  if (StatusBar* bar = _statusBar.Get()) bar->SetTopBarStatus(items);
 }
 
 void LobbyUIManager::ShowDebug() { UIManager::Instance()->ShowDebugPopup(); }

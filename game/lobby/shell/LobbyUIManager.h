@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/common/TabType.h"
+#include "game/lobby/shell/StatusBar.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/screens/PanelBase.h"
 
@@ -15,15 +16,14 @@ struct ShopItem;
 namespace Tavrin::UI::Lobby {
 
 class OpenChestPanel;
-class StatusBar;
 struct ChestPayment;
 
 /// The lobby scene's screen manager: the other lobby screens ask it to switch
 /// tabs, open the shop or the settings, or start a battle.
-class LobbyUIManager : public engine::Component, public ILobbyScreens {
+class LobbyUIManager : public engine::Component, public Game::SingleInstance<LobbyUIManager>, public ILobbyScreens {
  public:
   /// The manager of the open lobby, or nullptr.
-  static LobbyUIManager* Instance();
+  using Game::SingleInstance<LobbyUIManager>::Current;
 
   engine::Ref<Game::Tabbar> _tabbarBar;
   engine::Ref<StatusBar> _statusBar;
@@ -42,8 +42,8 @@ class LobbyUIManager : public engine::Component, public ILobbyScreens {
   void OpenChest(const Data::ShopItem& shopData, const ChestPayment& payment);
   void ShowSettings();
   void GoGameplay();
-  void SetHome() { SetTopBarStatus(true, true, true, true, false, false); }
-  void SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll);
+  void SetHome() { SetTopBarStatus({}); }
+  void SetTopBarStatus(const TopBarItems& items);
   void ShowDebug();
 
   void Awake() override;

@@ -11,10 +11,10 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chapters/LevelCell.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -62,7 +62,7 @@ void PanelHome::Start() {
 void PanelHome::Open() {
   PanelBase::Open();
   Subscribe();
-  if (StatusBar* bar = StatusBar::Instance()) bar->ShowSettingButton(true);
+  if (StatusBar* bar = StatusBar::Current()) bar->ShowSettingButton(true);
   RefreshLevelBar();
   UpdateSpinBadge();
   UpdateChapter();
@@ -102,12 +102,12 @@ void PanelHome::RefreshLevelBar() {
 }
 
 void PanelHome::UpdateSpinBadge() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (ButtonBase* spin = _btnLuckySpin.Get(); spin && dm) spin->ShowBadge(dm->GetSpinTicket());
 }
 
 void PanelHome::UpdateChapter() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   try {
     curChapter = dm->GetSelectedChapter();
@@ -142,6 +142,7 @@ void PanelHome::UpdateChapter() {
 void PanelHome::UpdateLevelList() {
   engine::ui::RectTransform* content = _levelScrollViewContent.Get();
   const int visible = VisibleLevelCount(static_cast<int>(curChapter.levels.size()), _lastestChapter);
+  const DataManager* dm = DataManager::Current();
   for (std::size_t i = 0; i < curChapter.levels.size(); ++i) {
     const GamePlay::ChapterLevel& level = curChapter.levels[i];
     LevelCell* cell = i < _chapterLevelcells.size() ? _chapterLevelcells[i].Get() : nullptr;
@@ -160,7 +161,7 @@ void PanelHome::UpdateLevelList() {
       cell = object->GetComponent<LevelCell>();
       _chapterLevelcells.emplace_back(cell);
     }
-    cell->SetData(level, curChapter.GetSavedLevel(level.level), {});
+    cell->SetData(level, dm ? curChapter.GetSavedLevel(dm->userChapters, level.level) : nullptr, {});
     cell->gameObject().SetActive(true);
   }
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/content/Chapter.h"
 #include "game/data/UserChapterData.h"
+#include "game/data/catalogue/Chapter.h"
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/screens/PanelBase.h"
 

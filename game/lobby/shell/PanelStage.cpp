@@ -38,7 +38,7 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
   dots->view = view;
   panel->navicontrol = dots;
 
-  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   const std::size_t count = dm ? dm->chapters.size() : 0;
   for (std::size_t i = 0; i < count; ++i) {
     engine::ui::RectTransform* page = Look::Node(content->gameObject(), fmt::format("World{0}", i + 1), {0.5f, 0.5f},
@@ -110,7 +110,7 @@ void PanelStage::Click_Next() {
 }
 
 void PanelStage::Click_Stage(int index) {
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   const WorldCell* cell = index >= 0 && static_cast<std::size_t>(index) < worldCells.size()
                               ? worldCells[static_cast<std::size_t>(index)].Get()
                               : nullptr;

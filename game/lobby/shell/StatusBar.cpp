@@ -13,11 +13,6 @@ using GamePlay::DataManager;
 
 namespace {
 
-engine::Ref<StatusBar>& TheInstance() {
-  static engine::Ref<StatusBar> instance;
-  return instance;
-}
-
 void SetText(const engine::Ref<engine::ui::Label>& label, int value) {
   if (engine::ui::Label* l = label.Get()) l->text = std::to_string(value);
 }
@@ -28,13 +23,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 
 }  // namespace
 
-StatusBar* StatusBar::Instance() { return TheInstance().Get(); }
+void StatusBar::Awake() { Claim(this); }
 
-void StatusBar::Awake() { TheInstance() = this; }
-
-void StatusBar::OnDestroy() {
-  if (TheInstance().Get() == this) TheInstance().Reset();
-}
+void StatusBar::OnDestroy() { Release(this); }
 
 void StatusBar::OnEnable() {
   engine::Messenger& m = engine::Messenger::Get();
@@ -58,7 +49,7 @@ void StatusBar::Start() {
 }
 
 void StatusBar::UpdateAllValues() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   SetText(txtEnergy, dm->GetEnergy() / 100);
   SetText(txtGem, dm->GetGem());
@@ -87,18 +78,18 @@ void StatusBar::ShowCurrency(const engine::Message& message, engine::ui::Label* 
 }
 
 void StatusBar::UpdateGem(const engine::Message& message) {
-  if (const DataManager* dm = DataManager::Instance()) ShowCurrency(message, txtGem.Get(), _imgGem.Get(), dm->GetGem());
+  if (const DataManager* dm = DataManager::Current()) ShowCurrency(message, txtGem.Get(), _imgGem.Get(), dm->GetGem());
 }
 
 void StatusBar::UpdateCoin(const engine::Message& message) {
-  if (const DataManager* dm = DataManager::Instance())
+  if (const DataManager* dm = DataManager::Current())
     ShowCurrency(message, txtGold.Get(), _imgGold.Get(), dm->GetCoin());
 }
 
 void StatusBar::UpdateTreasureValues(const engine::Message&) { UpdateTreasureValues(); }
 
 void StatusBar::UpdateTreasureValues() {
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   if (!dm) return;
   SetText(txtBKey, dm->GetTreasureKey(Data::TreasureType::BRONZE));
   SetText(txtSKey, dm->GetTreasureKey(Data::TreasureType::SILVER));
@@ -107,15 +98,15 @@ void StatusBar::UpdateTreasureValues() {
 }
 
 void StatusBar::UpdateWeaponScrollValue(const engine::Message&) {
-  if (const DataManager* dm = DataManager::Instance()) SetText(_txtScroll, dm->userBasicData.weaponScroll);
+  if (const DataManager* dm = DataManager::Current()) SetText(_txtScroll, dm->userBasicData.weaponScroll);
 }
 
-void StatusBar::SetTopBarStatus(bool, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll) {
-  ShowGem(isGem);
-  ShowGold(isGold);
-  ShowSettingButton(setting);
-  Show(statusKeys, showKey);
-  Show(statusScroll, showScroll);
+void StatusBar::SetTopBarStatus(const TopBarItems& items) {
+  ShowGem(items.gem);
+  ShowGold(items.gold);
+  ShowSettingButton(items.settings);
+  Show(statusKeys, items.keys);
+  Show(statusScroll, items.scrolls);
 }
 
 void StatusBar::ShowGem(bool show) { Show(statusGem, show); }

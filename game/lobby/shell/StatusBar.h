@@ -4,6 +4,7 @@
 #include "engine/messages/Messenger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/SingleInstance.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -11,10 +12,17 @@ namespace Tavrin::UI::Lobby {
 /// settings button. Counters follow the currency messages while the bar is
 /// enabled; a message carrying the old amount makes the counter count to the
 /// new one, and the currency's icon gives a little punch.
-class StatusBar : public engine::Component {
+/// What the top bar shows; the home tab shows gems, coins and the settings button.
+struct TopBarItems {
+  bool gem = true;
+  bool gold = true;
+  bool settings = true;
+  bool keys = false;
+  bool scrolls = false;
+};
+
+class StatusBar : public engine::Component, public Game::SingleInstance<StatusBar> {
  public:
-  /// The bar of the open lobby, or nullptr.
-  static StatusBar* Instance();
 
   engine::Ref<engine::GameObject> btnSetting;
   engine::Ref<engine::GameObject> statusEnerge;
@@ -36,8 +44,8 @@ class StatusBar : public engine::Component {
   void UpdateTreasureValues(const engine::Message& message);
   void UpdateTreasureValues();
   void UpdateWeaponScrollValue(const engine::Message& message);
-  /// Shows or hides the counters; the energy flag is ignored (the counter keeps its scene state).
-  void SetTopBarStatus(bool isEnerge, bool isGem, bool isGold, bool setting, bool showKey, bool showScroll);
+  /// Shows or hides the counters and the settings button (the energy counter keeps its scene state).
+  void SetTopBarStatus(const TopBarItems& items);
   void ShowGem(bool show);
   void ShowGold(bool show);
   void ShowSettingButton(bool show);

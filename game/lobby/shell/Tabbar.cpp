@@ -44,7 +44,7 @@ void Tabbar::SelectTab(TabType tab) {
     open->Close();
   }
   if (UI::Lobby::LobbyUIManager* lobby = homeController.Get())
-    lobby->SetTopBarStatus(false, true, true, tab == TabType::FIGHT, false, tab == TabType::HEROES);
+    lobby->SetTopBarStatus({.settings = tab == TabType::FIGHT, .scrolls = tab == TabType::HEROES});
   curTabType = tab;
   curTab = ScreenOf(tab);
   if (UI::PanelBase* screen = curTab.Get())

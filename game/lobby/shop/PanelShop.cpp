@@ -6,7 +6,7 @@ namespace Tavrin::UI::Lobby {
 
 void PanelShop::Open() {
   PanelBase::Open();
-  if (StatusBar* bar = StatusBar::Instance()) bar->ShowSettingButton(false);
+  if (StatusBar* bar = StatusBar::Current()) bar->ShowSettingButton(false);
 }
 
 }  // namespace Tavrin::UI::Lobby

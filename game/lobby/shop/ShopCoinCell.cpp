@@ -66,7 +66,7 @@ void ShopCoinCell::OnBtnClicked() {
 }
 
 void ShopCoinCell::Confirm() {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   UIManager* ui = UIManager::Instance();
   if (!dm || !_price || !_reward || !BuyCoinPack(*dm, _price->intValue, _reward->value)) {
     ui->ShowLocalizationMessage(MessageType::ERROR, "WARNING_GEM_NOT_ENOUGH");

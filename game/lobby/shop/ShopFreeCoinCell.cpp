@@ -98,7 +98,7 @@ void ShopFreeCoinCell::OnBtnAdsClicked() {
 }
 
 void ShopFreeCoinCell::OnRewardedAdCompleted() {
-  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
   if (!dm || !IsValid()) return;
   const std::int32_t coins = _itemData->rewards.front().value;
   ClaimFreeCoins(*dm, _itemData->GetSaveKey(), coins);

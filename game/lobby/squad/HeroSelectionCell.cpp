@@ -43,7 +43,7 @@ const engine::Prefab& HeroSelectionCell::Template() {
 
 void HeroSelectionCell::SetData(const Data::UserHeroBasic& hero) {
   _hero = hero;
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!dm) return;
   if (engine::GameObject* mark = selected.Get()) mark->SetActive(dm->userHeroSlots.GetSlot(hero.id) != nullptr);
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = fmt::format("Lv. {0}", hero.level);

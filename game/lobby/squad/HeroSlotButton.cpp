@@ -65,7 +65,7 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
 
 void HeroSlotButton::SetData(const Data::HeroSlot& slot, std::function<void()> onRemove) {
   _slotInfo = slot;
-  const DataManager* dm = DataManager::Instance();
+  const DataManager* dm = DataManager::Current();
   const Data::UnitDataDetail* hero = dm && dm->charBaseData ? dm->charBaseData->GetData(slot.heroId) : nullptr;
   const Data::UserHeroBasic* owned = dm ? dm->userHeroes.GetHero(slot.heroId) : nullptr;
   if (engine::ui::Image* avatar = _imgAvatar.Get()) avatar->sprite = hero ? hero->data.avatarSmall : std::string();
@@ -97,7 +97,7 @@ void HeroSlotButton::SetSelected(bool selected) {
 }
 
 bool HeroSlotButton::SetHero(int heroId) {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!dm || _slotInfo.slot < 0 || _slotInfo.heroId == heroId) return false;
   return dm->userHeroSlots.SetSlot(_slotInfo.slot, heroId);
 }

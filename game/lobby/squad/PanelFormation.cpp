@@ -50,7 +50,7 @@ void PanelFormation::Open() {
 }
 
 void PanelFormation::UpdateUI() {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (!dm) return;
   const std::vector<Data::HeroSlot>& slots = dm->userHeroSlots.slots;
   for (std::size_t i = 0; i < slots.size() && i < _slots.size(); ++i) {
@@ -91,7 +91,7 @@ void PanelFormation::UpdateUI() {
     const int id = hero.id;
     cell->onClick.RemoveAllListeners();
     cell->onClick.AddListener([this, id] {
-      if (const DataManager* data = DataManager::Instance())
+      if (const DataManager* data = DataManager::Current())
         if (const Data::UserHeroBasic* owned = data->userHeroes.GetHero(id)) OnHeroCellClicked(*owned);
     });
     PlaceCell(*cell, shown++);
@@ -147,7 +147,7 @@ void PanelFormation::AskToRemove(int slot) {
   UIManager::Instance()->ShowConfirmPopup(
       terms.Get("WARNING_ARE_YOU_SURE"), terms.Get("OK"), terms.Get("CANCEL"),
       [this, slot] {
-        DataManager* dm = DataManager::Instance();
+        DataManager* dm = DataManager::Current();
         if (!dm) return;
         for (Data::HeroSlot& place : dm->userHeroSlots.slots)
           if (place.slot == slot) place.heroId = -1;
@@ -163,7 +163,7 @@ void PanelFormation::OnAddHero(const engine::Message& message) {
 }
 
 void PanelFormation::AddHeroToSquad(int hero) {
-  DataManager* dm = DataManager::Instance();
+  DataManager* dm = DataManager::Current();
   if (hero <= 0 || !dm) return;
   const engine::Localization& terms = engine::Localization::Shared();
   if (!dm->userHeroes.HeroExisted(hero)) {

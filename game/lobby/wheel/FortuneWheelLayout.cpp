@@ -79,7 +79,7 @@ PanelBase* FortuneWheelManager::Create(engine::GameObject& parent, const Data::F
   BuildPrizes(circle->gameObject(), data.rewards);
   wheel->Circle = &circle->gameObject();
   auto* sound = circle->gameObject().AddComponent<engine::AudioSource>();
-  if (Audio::AudioController* audio = UiSounds::Find()) sound->clip = audio->sounds().wheelSpin;
+  if (Audio::AudioController* audio = Audio::AudioController::Current()) sound->clip = audio->sounds().wheelSpin;
   wheel->_audioSource = sound;
 
   RectTransform* hub = Look::Node(board, "Hub", {0.5f, 0.5f}, WHEEL_AT, {170, 170});

@@ -48,13 +48,13 @@ void FortuneWheelManager::OnDisable() {
 }
 
 void FortuneWheelManager::UpdateSpinTicket(const engine::Message&) {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (engine::ui::Label* counter = _txtCurTicket.Get())
     counter->text = fmt::format("{0}/1", data ? data->GetSpinTicket() : 0);
 }
 
 void FortuneWheelManager::OnBtnTurnTicketClicked() {
-  const DataManager* data = DataManager::Instance();
+  const DataManager* data = DataManager::Current();
   if (!data || data->GetSpinTicket() <= 0) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowLocalizationMessage(MessageType::ERROR, "WARNING_TICKET_NOT_ENOUGH");
     return;
@@ -118,7 +118,7 @@ void FortuneWheelManager::GiveAwardByAngle(bool byTicket) {
     // The ticket and the prize are stored together.
     engine::SaveStore::Batch batch(engine::SaveStore::Shared());
     if (byTicket)
-      if (DataManager* data = DataManager::Instance()) data->AddSpinTicket(-1, true, false);
+      if (DataManager* data = DataManager::Current()) data->AddSpinTicket(-1, true, false);
     if (UIManager* ui = UIManager::Instance()) ui->ShowRewardPanel({reward}, true);
     if (!batch.Commit()) engine::Log::Error("Fortune wheel: the prize {0} could not be stored", reward.name);
   }

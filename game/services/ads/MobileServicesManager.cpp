@@ -40,7 +40,6 @@ void MobileServicesManager::OnEnable() { Subscribe(); }
 void MobileServicesManager::OnDisable() { Unsubscribe(); }
 
 void MobileServicesManager::OnDestroy() {
-  Singleton::OnDestroy();
   Unsubscribe();
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/common/SingleInstance.h"
 #include "game/services/ads/RewardedAds.h"
-#include "game/ui/helpers/Singleton.h"
 
 namespace Tavrin::Services {
 
@@ -12,7 +12,8 @@ namespace Tavrin::Services {
 /// advert's readiness, shows the advert, runs the caller's callback on
 /// completion, shows a toast on every failure and reports every stage to
 /// analytics. A failed or skipped advert grants nothing.
-class MobileServicesManager : public Helpers::Singleton<MobileServicesManager> {
+class MobileServicesManager : public engine::Component,
+                              public Game::SingleInstance<MobileServicesManager, Game::Creation::ON_DEMAND> {
  public:
   std::function<void()> _onRewardCompletedAction;
   std::function<void()> _onRewardSkippedAction;

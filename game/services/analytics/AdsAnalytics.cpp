@@ -29,7 +29,7 @@ void LogAdsReward(AdsEventType type, std::string_view from) {
   const std::string_view name = AdsEventName(type);
   IAnalytics& analytics = Analytics::Current();
   // The counters live in the player's analytics record; without the data layer there is nothing to count.
-  if (GamePlay::DataManager* data = GamePlay::DataManager::Instance()) {
+  if (GamePlay::DataManager* data = GamePlay::DataManager::Current()) {
     Data::UserAnalyticData& record = data->userAnalyticData;
     if (type == AdsEventType::AD_REWARD_CALL) {
       record.AddRewardVideoCalled();

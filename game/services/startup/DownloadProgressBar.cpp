@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/content/DownloadProgress.h"
+#include "game/services/startup/DownloadProgress.h"
 
 namespace Tavrin::Services {
 namespace {

@@ -1,10 +1,9 @@
 #include "game/services/startup/SplashManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/common/GameEvents.h"
-#include "game/data/DataManager.h"
+#include "game/services/startup/GameManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::Services {
@@ -14,18 +13,15 @@ using UI::GameEvents;
 
 namespace {
 
-constexpr int FRAME_RATE_BATTERY_SAVING = 30;
-constexpr int FRAME_RATE_NORMAL = 120;
 constexpr float LOGO_RISE = 43;
 constexpr float LOGO_READY_SCALE = 0.791f;
 
 }  // namespace
 
 void SplashManager::Awake() {
-  // Before the first load the record in memory is a placeholder with battery saving off.
-  const auto* dm = GamePlay::DataManager::Instance();
-  engine::Time::SetTargetFrameRate(dm && dm->userBasicData.BatterySaving ? FRAME_RATE_BATTERY_SAVING
-                                                                          : FRAME_RATE_NORMAL);
+  // Before the first load the record in memory is a placeholder with battery saving off;
+  // the saved setting applies once the data is in.
+  GamePlay::GameManager::Instance()->UpdateTargetFrameRate();
   if (title) title->alpha = 0;
   if (background) background->transform().localScale = {1.05f, 1.05f, 1};
   if (buttonStart) buttonStart->alpha = 0;
@@ -39,7 +35,10 @@ void SplashManager::OnDisable() {
   engine::Messenger::Get().RemoveListener(GameEvents::GET_DATA_AT_STARTING_DONE, this, &SplashManager::OnDataLoaded);
 }
 
-void SplashManager::OnDataLoaded(const engine::Message&) { _isDataLoaded = true; }
+void SplashManager::OnDataLoaded(const engine::Message&) {
+  _isDataLoaded = true;
+  GamePlay::GameManager::Instance()->UpdateTargetFrameRate();
+}
 
 engine::Routine SplashManager::IESplash() {
   co_await engine::WaitForSeconds{0.5};

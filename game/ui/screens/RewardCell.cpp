@@ -11,6 +11,22 @@
 
 namespace Tavrin::UI {
 
+std::optional<std::size_t> RewardCellSlot(Data::RewardType type) {
+  using Data::RewardType;
+  switch (type) {
+    case RewardType::GEM: return 0;
+    case RewardType::COIN: return 1;
+    case RewardType::EXP: return 2;
+    case RewardType::GOLD_KEY:
+    case RewardType::EPIC_KEY: return 3;
+    case RewardType::HERO: return 4;
+    case RewardType::SPIN_TICKET: return 5;
+    case RewardType::WEAPON: return 6;
+    case RewardType::WEAPON_SCROLL: return 7;
+    default: return std::nullopt;
+  }
+}
+
 using Data::RewardType;
 
 RewardCell* RewardCell::Create(engine::GameObject& parent, engine::Vec2 size) {
@@ -55,7 +71,7 @@ void RewardCell::SetData(const Data::RewardItem& item, float multiple, bool save
   if (engine::GameObject* badge = _bonusBadge.Get()) badge->SetActive(false);
   if (engine::ui::Label* bonus = _txtValueBonus.Get()) bonus->SetEnabled(false);
   if (saveToData) {
-    if (GamePlay::DataManager* data = GamePlay::DataManager::Instance())
+    if (GamePlay::DataManager* data = GamePlay::DataManager::Current())
       data->CollectReward(item, multiple);
     else
       engine::Log::Warning("RewardCell: no DataManager, the reward {0} x{1} is not saved",

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -7,6 +10,13 @@
 #include "game/data/RewardItem.h"
 
 namespace Tavrin::UI {
+
+/// The reward summaries (the battle's result, the level-up panel) keep one cell
+/// per kind they show, in this order: gems, coins, EXP, keys (both kinds share
+/// one), heroes, spin tickets, weapons, weapon scrolls.
+inline constexpr std::size_t REWARD_CELL_KINDS = 8;
+/// The summary cell of a reward kind; none for a kind no summary shows.
+std::optional<std::size_t> RewardCellSlot(Data::RewardType type);
 
 /// One reward in a summary: its icon and amount, and a "+N" bonus badge for
 /// doubled rewards.

@@ -120,17 +120,4 @@ TEST(Screenshot, BadInputFileStopsTheRun) {
   EXPECT_EQ(RunApp(options, BuildMarkerScene), 2);
 }
 
-TEST(Screenshot, SampleSceneRendersHeadless) {
-  const auto shot = TempFile("tavrin_sample.png");
-  std::filesystem::remove(shot);
-  AppOptions options;
-  options.sample = true;
-  options.screenshot = shot.string();
-  options.frames = 3;
-  ASSERT_EQ(RunApp(options, {}), 0);
-  const Png png(shot);
-  ASSERT_NE(png.surface, nullptr);
-  EXPECT_EQ(png.surface->w, 1080);
-}
-
 }  // namespace

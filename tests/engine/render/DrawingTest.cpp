@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/SampleScene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "examples/sample/SampleScene.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 

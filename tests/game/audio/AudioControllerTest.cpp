@@ -102,8 +102,8 @@ TEST(AudioController, VolumesLiveInThePlayerRecordAndComeBackOnTheNextStart) {
     AudioController* audio = start(app);
     audio->SetSFXVolume(0, true);
     audio->SetBGMVolume(0.5f, false);  // kept in memory only
-    EXPECT_EQ(Tavrin::GamePlay::DataManager::Instance()->userBasicData.sfxVolume, 0);
-    EXPECT_EQ(Tavrin::GamePlay::DataManager::Instance()->userBasicData.musicVolume, 0.5f);
+    EXPECT_EQ(Tavrin::GamePlay::DataManager::Current()->userBasicData.sfxVolume, 0);
+    EXPECT_EQ(Tavrin::GamePlay::DataManager::Current()->userBasicData.musicVolume, 0.5f);
   }
   {
     HeadlessApp app;
@@ -123,7 +123,7 @@ TEST(AudioController, OneInstanceThatAnswersTheDataSoundsAndSwitchesMusicByScene
   EXPECT_FALSE(second);
   EXPECT_EQ(AudioController::Instance(), s.audio);
 
-  Tavrin::GamePlay::DataHooks::Get().playSound(Tavrin::GamePlay::DataSound::COIN_INGAME);
+  AudioController::PlayDataSound(Tavrin::GamePlay::DataSound::COIN_INGAME);
   ASSERT_TRUE(s.audio->_coinIngame);  // filled from the sound bank
   EXPECT_EQ(s.sources[0]->clip, s.audio->_coinIngame);
 

@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/HeadlessApp.h"
-#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/GameManager.h"
 #include "game/battle/SpawnMatrix.h"
 #include "game/battle/wall/WallHPBar.h"
-#include "game/data/DataManager.h"
 #include "game/scenes/GamePlayLayout.h"
 
 namespace battletest {
@@ -82,17 +79,6 @@ TEST(WallHPBar, TextAndColourFollowTheShareLeft) {
     EXPECT_EQ(bar->txtHP->text, c.text);
     EXPECT_EQ(bar->_imgFill->color, c.color);
   }
-}
-
-TEST(GameManager, BatterySavingHalvesNothingButTheFrameRate) {
-  engine::HeadlessApp app;
-  auto* data = engine::CreateGameObject("Data")->AddComponent<DataManager>();
-  for (const auto& [saving, rate] : {std::pair{true, 30}, {false, 120}}) {
-    data->userBasicData.BatterySaving = saving;
-    GameManager::Instance()->UpdateTargetFrameRate();
-    EXPECT_EQ(engine::Time::TargetFrameRate(), rate);
-  }
-  EXPECT_TRUE(GameManager::Instance()->isSetFrameRate);
 }
 
 }  // namespace

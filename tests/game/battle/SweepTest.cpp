@@ -7,11 +7,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
-#include "game/battle/headless/HeadlessPlay.h"
 #include "game/data/HeroSlotData.h"
 #include "game/data/UserBasicData.h"
 #include "game/data/UserHeroData.h"
 #include "game/data/tables/TablesRepository.h"
+#include "game/scenes/HeadlessPlay.h"
 #include "tests/support/TempFolder.h"
 
 namespace battletest {

@@ -39,6 +39,6 @@ TEST_F(ContentHooks, TheStartUpLoadFillsTheCatalogueAndReadsTheRemoteStarterAmou
   ASSERT_EQ(dm->chapters.size(), 2u);
   EXPECT_EQ(dm->chapters[1].basic.chapName, "S2");
   EXPECT_EQ(dm->GetChapterById(2).GetTotalStar(), 30);
-  EXPECT_TRUE(dm->chapters[0].IsUnlocked());  // a new player's progress opens chapter 1
-  EXPECT_FALSE(dm->chapters[1].IsLevelUnlock(1));
+  EXPECT_TRUE(dm->chapters[0].IsUnlocked(dm->userChapters));  // a new player's progress opens chapter 1
+  EXPECT_FALSE(dm->chapters[1].IsLevelUnlock(dm->userChapters, 1));
 }

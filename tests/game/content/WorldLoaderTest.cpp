@@ -1,9 +1,9 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
-#include "game/content/DownloadProgress.h"
 #include "game/content/Files.h"
 #include "game/content/ReleaseManifest.h"
+#include "game/services/startup/DownloadProgress.h"
 #include "tests/game/content/ContentFixture.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -79,11 +79,11 @@ TEST_F(DataTest, TheLoadIsAnsweredHalfASecondLaterAndEveryNewConfigurationReload
 }
 
 TEST_F(DataTest, ASecondDataManagerRemovesItselfAndTheFirstStaysTheInstance) {
-  EXPECT_EQ(DataManager::Instance(), dm);
+  EXPECT_EQ(DataManager::Current(), dm);
   engine::GameObject* second = engine::CreateGameObject("DataManager (copy)");
   second->AddComponent<DataManager>();
   app.RunFrames(1);
-  EXPECT_EQ(DataManager::Instance(), dm);
+  EXPECT_EQ(DataManager::Current(), dm);
   EXPECT_EQ(engine::Messenger::Get().ListenerCount(GameEvents::REMOTE_CONFIG_UPDATED), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<DataManager>().size(), 1u);
 }

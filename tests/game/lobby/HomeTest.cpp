@@ -60,7 +60,7 @@ TEST_F(LobbyTest, ALevelCellsPlayButtonRecordsTheLevelAndLoadsTheBattle) {
 
 TEST_F(LobbyTest, CurrencyCountersCountFromTheOldAmountOrJumpWithoutOne) {
   OpenLobby();
-  auto* bar = Tavrin::UI::Lobby::StatusBar::Instance();
+  auto* bar = Tavrin::UI::Lobby::StatusBar::Current();
   Data()->userBasicData.coin = 400;
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_COIN, 100);
   app.RunSeconds(0.15);

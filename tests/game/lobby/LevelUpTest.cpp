@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataHooks.h"
 #include "game/lobby/level/LevelUpPanel.h"
-#include "game/lobby/level/UserLevelBar.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/RewardCell.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
@@ -10,16 +10,6 @@ using namespace lobbytest;
 using Tavrin::Data::RewardItem;
 using Tavrin::Data::RewardType;
 using Tavrin::UI::Lobby::LevelUpPanel;
-
-TEST(LevelUpRewardCells, EachKindHasItsCellAndKeysShareOne) {
-  const std::vector<std::pair<RewardType, int>> cases = {
-      {RewardType::GEM, 0},      {RewardType::COIN, 1},        {RewardType::EXP, 2},
-      {RewardType::GOLD_KEY, 3}, {RewardType::EPIC_KEY, 3},    {RewardType::HERO, 4},
-      {RewardType::SPIN_TICKET, 5}, {RewardType::WEAPON, 6},   {RewardType::WEAPON_SCROLL, 7},
-      {RewardType::BRONZE_KEY, -1}, {RewardType::GOLDEN_CHEST, -1}, {RewardType::HERO_SHARD, -1},
-  };
-  for (auto [type, cell] : cases) EXPECT_EQ(LevelUpPanel::RewardCellIndex(type), cell) << static_cast<int>(type);
-}
 
 TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceForTheLevelReached) {
   OpenLobby();

@@ -51,15 +51,15 @@ class LobbyTest : public ::testing::Test {
   }
   ~LobbyTest() override { engine::SaveStore::CloseShared(); }
 
-  static DataManager* Data() { return DataManager::Instance(); }
+  static DataManager* Data() { return DataManager::Current(); }
 
   /// Loads the lobby and lets its first frames run (the tab bar opens the home tab).
   void OpenLobby() {
     app.engine().scenes().LoadScene("Lobby");
     app.RunFrames(30);
-    ASSERT_NE(LobbyUIManager::Instance(), nullptr);
+    ASSERT_NE(LobbyUIManager::Current(), nullptr);
   }
-  LobbyUIManager& Lobby() { return *LobbyUIManager::Instance(); }
+  LobbyUIManager& Lobby() { return *LobbyUIManager::Current(); }
   Tavrin::Game::Tabbar& Tabs() { return *Lobby()._tabbarBar; }
   PanelHome& Home() { return static_cast<PanelHome&>(*Lobby().fightTab); }
 

@@ -23,8 +23,8 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheHomeTabWithTheSettingsButton) {
   OpenLobby();
   EXPECT_EQ(Tabs().curIndex, static_cast<int>(TabType::FIGHT));
   EXPECT_TRUE(Home().gameObject().activeSelf());
-  EXPECT_TRUE(Tavrin::UI::Lobby::StatusBar::Instance()->btnSetting->activeSelf());
-  EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Instance()->txtGold->text, "100");
+  EXPECT_TRUE(Tavrin::UI::Lobby::StatusBar::Current()->btnSetting->activeSelf());
+  EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Current()->txtGold->text, "100");
 }
 
 TEST_F(LobbyTest, TabPressesFollowTheTabRules) {
@@ -60,14 +60,14 @@ TEST_F(LobbyTest, TabPressesFollowTheTabRules) {
   // Only the home tab shows the settings button.
   Tabs().SelectTabManually(TabType::HEROES);
   app.RunFrames(30);
-  EXPECT_FALSE(Tavrin::UI::Lobby::StatusBar::Instance()->btnSetting->activeSelf());
+  EXPECT_FALSE(Tavrin::UI::Lobby::StatusBar::Current()->btnSetting->activeSelf());
   EXPECT_FALSE(Home().gameObject().activeSelf());
 }
 
 TEST_F(LobbyTest, ASceneChangeToTheLobbyOpensTheAskedTab) {
   Tavrin::UI::UIManager::Instance()->GoLobby(TabType::HEROES);
   ASSERT_TRUE(app.RunUntil([] { return !Tavrin::UI::UIManager::Instance()->isLoadingScene; }, 600));
-  ASSERT_NE(LobbyUIManager::Instance(), nullptr);
+  ASSERT_NE(LobbyUIManager::Current(), nullptr);
   EXPECT_EQ(Tabs().curIndex, static_cast<int>(TabType::HEROES));
   EXPECT_EQ(Tabs().curTab->gameObject().name, "PanelHeroes");
 }

@@ -50,14 +50,14 @@ struct ScreenWorld {
   ScreenWorld() {
     engine::SaveStore::SetDataFolder(folder.path());
     Services::Analytics::SetCurrent(std::make_unique<RecordedAnalytics>(events));
-    UI::ITutorialHook::SetCurrent(nullptr);
-    UI::ILobbyScreens::SetCurrent(nullptr);
+    UI::ITutorialHook::Release(UI::ITutorialHook::Current());
+    UI::ILobbyScreens::Release(UI::ILobbyScreens::Current());
     ui = UI::UIManager::Instance();
   }
   ~ScreenWorld() {
     Services::Analytics::SetCurrent(nullptr);
-    UI::ITutorialHook::SetCurrent(nullptr);
-    UI::ILobbyScreens::SetCurrent(nullptr);
+    UI::ITutorialHook::Release(UI::ITutorialHook::Current());
+    UI::ILobbyScreens::Release(UI::ILobbyScreens::Current());
     GamePlay::DataHooks::Get() = GamePlay::DataHooks{};
     engine::SaveStore::CloseShared();
   }

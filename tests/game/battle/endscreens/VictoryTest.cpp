@@ -2,9 +2,7 @@
 // it, the double-reward advert and the new-chapter offer.
 #include "engine/localization/Localization.h"
 #include "game/battle/endscreens/StarDisplay.h"
-#include "game/content/Chapter.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/screens/ConfirmPopupWithImage.h"
+#include "game/data/catalogue/Chapter.h"
 #include "tests/game/battle/endscreens/EndScreenFixture.h"
 
 namespace battletest {
@@ -122,18 +120,27 @@ TEST_F(VictoryTest, ClearingAChaptersLastLevelOffersTheNextChapterAndLeadsHome) 
   Start(PayingLevel());
   std::vector<TabType> wentHome;
   BattleHooks::Get().goLobby = [&](TabType tab) { wentHome.push_back(tab); };
+  struct Popup {
+    std::string text, sprite, yes, no;
+    std::function<void()> onYes;
+  };
+  std::vector<Popup> popups;
+  BattleHooks::Get().showConfirmImagePopup = [&](std::string text, std::string sprite, std::string yes,
+                                                 std::string no, std::function<void()> onYes, std::function<void()>) {
+    popups.push_back({text, sprite, yes, no, std::move(onYes)});
+  };
   result().Show(manager->chapterLevel, 3, true);
   app.RunFrames(2);
   EXPECT_TRUE(result()._txtUnlockChapter->activeSelf());
   EXPECT_FALSE(result()._btnNextLevel->interactable);
 
-  UI::ConfirmPopupWithImage* popup = UI::UIManager::Instance()->_confirmPopupImage.Get();
-  ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->gameObject().activeSelf());
-  EXPECT_EQ(popup->_txtInfo->text, engine::Localization::Shared().Get("NOTICE_NEWCHAPTER_UNLOCKED"));
-  EXPECT_EQ(popup->_imgContent->sprite, "Chapter2");
-  app.RunFrames(20);
-  TapOn(*popup->_btnConfirm);
+  const engine::Localization& terms = engine::Localization::Shared();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].text, terms.Get("NOTICE_NEWCHAPTER_UNLOCKED"));
+  EXPECT_EQ(popups[0].sprite, "Chapter2");
+  EXPECT_EQ(popups[0].yes, terms.Get("OK"));
+  EXPECT_EQ(popups[0].no, "") << "one button only";
+  popups[0].onYes();
   app.RunFrames(2);
   EXPECT_EQ(wentHome, std::vector<TabType>{TabType::NONE});
 }

@@ -2,7 +2,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/DownloadProgress.h"
+#include "game/services/startup/DownloadProgress.h"
 #include "game/services/startup/DownloadProgressBar.h"
 
 using Tavrin::Content::DownloadProgress;

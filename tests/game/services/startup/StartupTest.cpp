@@ -47,7 +47,7 @@ class StartLog {
   StartLog(const StartLog&) = delete;
   StartLog& operator=(const StartLog&) = delete;
   void On(const engine::Message& m) {
-    const DataManager* dm = DataManager::Instance();
+    const DataManager* dm = DataManager::Current();
     sent.push_back(std::string(m.name) + (dm && dm->isLoadedData ? " (loaded)" : ""));
   }
   std::vector<std::string> sent;
@@ -71,9 +71,9 @@ class StartupTest : public ::testing::Test {
     return prompt && prompt->gameObject().activeInHierarchy() && Splash().btnFullScreen->gameObject().activeSelf();
   }
   bool InLobby() {
-    return LobbyUIManager::Instance() && !Tavrin::UI::UIManager::Instance()->isLoadingScene;
+    return LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene;
   }
-  PanelHome& Home() { return static_cast<PanelHome&>(*LobbyUIManager::Instance()->fightTab); }
+  PanelHome& Home() { return static_cast<PanelHome&>(*LobbyUIManager::Current()->fightTab); }
   int VisibleCells() {
     int n = 0;
     for (engine::GameObject* cell : Home()._levelScrollViewContent->gameObject().children()) n += cell->activeSelf();
@@ -101,7 +101,7 @@ TEST_F(StartupTest, WithNoNetworkTheStartLoadsTheDataAndShowsThePromptAtFourAndA
   EXPECT_EQ(messages.sent, (std::vector<std::string>{std::string(GameEvents::REMOTE_CONFIG_UPDATED),
                                                       std::string(GameEvents::GET_DATA_AT_STARTING_DONE) + " (loaded)"}));
   EXPECT_TRUE(Splash()._isDataLoaded);
-  EXPECT_GE(DataManager::Instance()->chapters.size(), 1u);
+  EXPECT_GE(DataManager::Current()->chapters.size(), 1u);
   EXPECT_TRUE(log.Contains("Fetch failed for unknown reason"));
   EXPECT_TRUE(log.Contains("Time: "));
   EXPECT_FALSE(Splash().loading->activeSelf());
@@ -116,12 +116,12 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   ASSERT_TRUE(app.RunUntil([&] { return InLobby(); }, 60 * 10));
   app.RunFrames(30);
   EXPECT_EQ(lobbies, 1);
-  EXPECT_EQ(LobbyUIManager::Instance()->_tabbarBar->curIndex, 2);
-  EXPECT_EQ(Home()._txtChapterName->text, "1." + DataManager::Instance()->chapters.front().basic.chapName);
+  EXPECT_EQ(LobbyUIManager::Current()->_tabbarBar->curIndex, 2);
+  EXPECT_EQ(Home()._txtChapterName->text, "1." + DataManager::Current()->chapters.front().basic.chapName);
   ASSERT_EQ(VisibleCells(), 1);
 
   // Play level 1 and let the bow win it.
-  const int coinsBefore = DataManager::Instance()->GetCoin();
+  const int coinsBefore = DataManager::Current()->GetCoin();
   Tap(Home()._chapterLevelcells[0]->_btnOK->gameObject());
   ASSERT_TRUE(app.RunUntil([] { return Tavrin::GamePlay::GameplayManager::Current() != nullptr; }, 60 * 10));
   app.SetFrameStep(1.0f / 30.0f);
@@ -140,17 +140,17 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   Tap(static_cast<Tavrin::UI::Lobby::LevelUpPanel*>(levelUp)->_btnContinue->gameObject());
   app.RunSeconds(1);
   EXPECT_FALSE(levelUp->gameObject().activeSelf());
-  EXPECT_EQ(DataManager::Instance()->userBasicData.curLevel, 2);
+  EXPECT_EQ(DataManager::Current()->userBasicData.curLevel, 2);
   auto* result = engine::FindObjectOfType<Tavrin::GamePlay::ResultPanel>();
   ASSERT_NE(result, nullptr);
   Tap(result->_btnHome->gameObject());
   ASSERT_TRUE(app.RunUntil([&] { return InLobby(); }, 30 * 10));
   app.RunFrames(2);
-  const int coinsAfter = DataManager::Instance()->GetCoin();
+  const int coinsAfter = DataManager::Current()->GetCoin();
   EXPECT_GT(coinsAfter, coinsBefore);
   EXPECT_EQ(VisibleCells(), 2);
   app.RunSeconds(1);
-  EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Instance()->txtGold->text, std::to_string(coinsAfter));
+  EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Current()->txtGold->text, std::to_string(coinsAfter));
 }
 
 // The same road written as a script of taps by name only, as QA and store screenshots use it.
@@ -169,6 +169,6 @@ TEST_F(StartupTest, AScriptOfTapsByNamePlaysTheFirstLevelAndComesBackToTheLobby)
     app.RunFrames(1);
   }
   EXPECT_TRUE(InLobby());
-  EXPECT_GT(DataManager::Instance()->userChapters.GetChapter(1, 1)->starNormal, 0);
+  EXPECT_GT(DataManager::Current()->userChapters.GetChapter(1, 1)->starNormal, 0);
   EXPECT_EQ(VisibleCells(), 2);
 }

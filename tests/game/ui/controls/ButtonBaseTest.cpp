@@ -57,7 +57,7 @@ TEST(ButtonBase, TheTutorialLockLetsOnlyTheHighlightedButtonThrough) {
     ButtonWorld w;
     FakeTutorial tutorial;
     tutorial.allDone = c.tutorialDone;
-    if (c.hasTutorial) UI::ITutorialHook::SetCurrent(&tutorial);
+    if (c.hasTutorial) UI::ITutorialHook::Claim(&tutorial);
     w.button->checkTutorial = c.checkTutorial;
     w.button->isInTutorial = c.isInTutorial;
     w.button->tutorialKey = "tut_play";

@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/HeadlessApp.h"
-#include "game/ui/helpers/Singleton.h"
 #include "game/ui/helpers/Utils.h"
 
 using namespace Tavrin::Helpers;
-
-namespace {
-class SampleManager : public Singleton<SampleManager> {};
-}  // namespace
 
 TEST(Utils, TextHelpers) {
   EXPECT_EQ(Utils::SecondToMinute(125), "02:05");
@@ -29,13 +23,4 @@ TEST(Utils, HexToColorAndDirections) {
   EXPECT_NEAR(Utils::GetDirection({0, 0}, {0, 1}), 0, 1e-4) << "straight up is 0";
   EXPECT_NEAR(Utils::GetDirection({0, 0}, {1, 0}), -90, 1e-4);
   EXPECT_FALSE(Utils::Approximately({0, 0, 0}, {0, 0, 0}, 1)) << "z must differ by at least d";
-}
-
-TEST(Singleton, CreatesAPersistentHolderOnceAndFindsIt) {
-  engine::HeadlessApp app;
-  SampleManager* first = SampleManager::Instance();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->gameObject().name, "(Singleton) SampleManager");
-  EXPECT_EQ(&first->gameObject().scene(), &app.engine().scenes().GetPersistentScene());
-  EXPECT_EQ(SampleManager::Instance(), first);
 }

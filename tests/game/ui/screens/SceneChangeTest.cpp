@@ -18,8 +18,8 @@ namespace {
 class FakeLobby : public engine::Component, public UI::ILobbyScreens {
  public:
   static inline std::vector<TabType> shown;
-  void Awake() override { SetCurrent(this); }
-  void OnDestroy() override { Clear(this); }
+  void Awake() override { Claim(this); }
+  void OnDestroy() override { Release(this); }
   void ShowTab(TabType tab) override { shown.push_back(tab); }
 };
 
