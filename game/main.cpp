@@ -18,7 +18,7 @@
 #include "game/scenes/GameStart.h"
 #include "game/scenes/HeadlessPlay.h"
 #include "game/services/settings/ServiceSettings.h"
-#include "game/simulation/SimulateCommand.h"
+#include "game/scenes/simulation/SimulateCommand.h"
 
 namespace {
 

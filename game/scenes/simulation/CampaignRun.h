@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/simulation/SpendingPolicy.h"
+#include "game/scenes/simulation/SpendingPolicy.h"
 
 namespace Tavrin::Simulation {
 

@@ -1,4 +1,4 @@
-#include "game/simulation/SpendingPolicy.h"
+#include "game/scenes/simulation/SpendingPolicy.h"
 
 #include <fmt/format.h>
 

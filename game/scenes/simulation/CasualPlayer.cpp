@@ -1,4 +1,4 @@
-#include "game/simulation/CasualPlayer.h"
+#include "game/scenes/simulation/CasualPlayer.h"
 
 #include <algorithm>
 #include <limits>

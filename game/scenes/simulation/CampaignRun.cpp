@@ -1,13 +1,13 @@
-#include "game/simulation/CampaignRun.h"
+#include "game/scenes/simulation/CampaignRun.h"
 
 #include <algorithm>
 
 #include "game/battle/GameplayManager.h"
-#include "game/battle/headless/HeadlessPlay.h"
-#include "game/content/Chapter.h"
+#include "game/scenes/HeadlessPlay.h"
+#include "game/data/catalogue/Chapter.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/UnitBaseInfo.h"
-#include "game/simulation/CasualPlayer.h"
+#include "game/scenes/simulation/CasualPlayer.h"
 
 namespace Tavrin::Simulation {
 namespace {

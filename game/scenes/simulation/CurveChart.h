@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/simulation/CampaignReport.h"
+#include "game/scenes/simulation/CampaignReport.h"
 
 namespace Tavrin::Simulation {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/simulation/CampaignRun.h"
+#include "game/scenes/simulation/CampaignRun.h"
 
 namespace Tavrin::Simulation {
 

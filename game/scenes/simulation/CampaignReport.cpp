@@ -1,4 +1,4 @@
-#include "game/simulation/CampaignReport.h"
+#include "game/scenes/simulation/CampaignReport.h"
 
 #include <fmt/format.h>
 

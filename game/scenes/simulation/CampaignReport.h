@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/simulation/CampaignRun.h"
+#include "game/scenes/simulation/CampaignRun.h"
 
 namespace Tavrin::Simulation {
 

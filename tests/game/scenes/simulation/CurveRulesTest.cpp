@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/simulation/CampaignReport.h"
-#include "game/simulation/SimulateCommand.h"
+#include "game/scenes/simulation/CampaignReport.h"
+#include "game/scenes/simulation/SimulateCommand.h"
 
 namespace simulationtest {
 namespace {

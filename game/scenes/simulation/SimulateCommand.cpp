@@ -1,4 +1,4 @@
-#include "game/simulation/SimulateCommand.h"
+#include "game/scenes/simulation/SimulateCommand.h"
 
 #include <fmt/format.h>
 #include <stdlib.h>
@@ -12,8 +12,8 @@
 #include <map>
 #include <ostream>
 
-#include "game/simulation/CampaignReport.h"
-#include "game/simulation/CurveChart.h"
+#include "game/scenes/simulation/CampaignReport.h"
+#include "game/scenes/simulation/CurveChart.h"
 
 namespace Tavrin::Simulation {
 namespace {

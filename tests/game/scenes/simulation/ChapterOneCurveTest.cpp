@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/simulation/SimulateCommand.h"
+#include "game/scenes/simulation/SimulateCommand.h"
 #include "tests/support/TempFolder.h"
 
 namespace simulationtest {

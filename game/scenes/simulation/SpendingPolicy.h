@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/simulation/CasualPlayer.h"
+#include "game/scenes/simulation/CasualPlayer.h"
 
 namespace Tavrin::GamePlay {
 class DataManager;

@@ -1,4 +1,4 @@
-#include "game/simulation/CurveChart.h"
+#include "game/scenes/simulation/CurveChart.h"
 
 #include <fmt/format.h>
 
