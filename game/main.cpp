@@ -18,6 +18,7 @@
 #include "game/scenes/GameStart.h"
 #include "game/scenes/HeadlessPlay.h"
 #include "game/services/settings/ServiceSettings.h"
+#include "game/scenes/simulation/SimulateCommand.h"
 
 namespace {
 
@@ -59,10 +60,23 @@ int main(int argc, char** argv) {
   cli.add_flag("--dump-save", dumpSave, "Print every stored record as JSON and exit");
   cli.add_flag("--reset-save", resetSave, "Start a new player (asks first unless --yes)");
   cli.add_flag("--yes", yes, "Answer yes to --reset-save's question");
+  bool simulate = false;
+  std::string seeds = "1", policy;
+  Tavrin::Simulation::SimulateOptions sim;
+  sim.reportDir = "simulation";
+  cli.add_flag("--simulate", simulate, "Play the campaign from a new save as a simulated player and report the curve");
+  cli.add_option("--seeds", seeds, "With --simulate: the seeds to play, as 1-20 or 3,5,8 (default 1)");
+  cli.add_option("--policy", policy, "With --simulate: a JSON file of the simulated player's policy")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--attempts", sim.campaign.attemptCap, "With --simulate: a level not won in this many attempts ends "
+                                                        "the run (default 10)");
+  cli.add_option("--chapters", sim.campaign.lastChapter, "With --simulate: play chapters 1 to N only (default all)");
+  cli.add_option("--jobs", sim.jobs, "With --simulate: seeds played at once (default 1)");
+  cli.add_option("--report", sim.reportDir, "With --simulate: the folder of the report (default ./simulation)");
   CLI11_PARSE(cli, argc, argv);
 
   // A run without a window makes no sound either (and needs no sound device).
-  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty() || simulate) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
   if (!LoadServiceSettings(services)) return 2;
@@ -73,6 +87,18 @@ int main(int argc, char** argv) {
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
   if (seed) engine::Random::Shared().Seed(*seed);
+
+  if (simulate) {
+    std::string error;
+    if (!Tavrin::Simulation::ParseSeeds(seeds, sim.seeds)) error = "--seeds takes 1-20 or 3,5,8";
+    if (error.empty() && !policy.empty()) Tavrin::Simulation::SpendingPolicy::Load(policy, sim.campaign.policy, error);
+    if (!error.empty()) {
+      std::cerr << error << '\n';
+      return 2;
+    }
+    sim.campaign.contentDir = contentDir;
+    return Tavrin::Simulation::RunSimulation(sim, std::cout);
+  }
 
   if (!play.empty()) {
     Tavrin::GamePlay::HeadlessPlayOptions run;

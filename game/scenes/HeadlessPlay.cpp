@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <memory>
 #include <ostream>
 
 #include "engine/app/HeadlessApp.h"
@@ -139,38 +140,6 @@ HeadlessPlayResult Report(const GameplayManager& manager, const char* result) {
   return r;
 }
 
-/// The save copy, the quiet screens, the engine and the loaded player: what every run starts from.
-class Session {
- public:
-  explicit Session(const HeadlessPlayOptions& options)
-      : save_(options.dataDir), app_(kFrameStep), content_(options.dataDir) {
-    if (!save_.error().empty()) {
-      error_ = save_.error();
-      return;
-    }
-    if (options.seed) engine::Random::Shared().Seed(*options.seed);
-    if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir)) {
-      error_ = fmt::format("--content {0} holds no content set", options.contentDir.string());
-      return;
-    }
-    Content::InstallContentHooks();
-    data_ = LoadPlayerData(app_);
-    if (!data_) error_ = "the player's records did not load";
-  }
-
-  const std::string& error() const { return error_; }
-  engine::HeadlessApp& app() { return app_; }
-  DataManager& data() { return *data_; }
-
- private:
-  SaveCopy save_;
-  QuietHooks quiet_;
-  engine::HeadlessApp app_;
-  PlayersContent content_;
-  DataManager* data_ = nullptr;
-  std::string error_;
-};
-
 }  // namespace
 
 std::string HeadlessPlayResult::ToLine() const {
@@ -179,39 +148,83 @@ std::string HeadlessPlayResult::ToLine() const {
                      wallHp, wallMaxHp, wavesReached, waveCount, enemiesKilled, coinsPickedUp, battleSeconds);
 }
 
-HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options) {
-  Session session(options);
-  if (!session.error().empty()) return Error(session.error());
-  engine::HeadlessApp& app = session.app();
-  DataManager* data = &session.data();
-  data->SetCurrentPlay(options.chapter, options.level);
+struct HeadlessSession::Parts {
+  explicit Parts(const HeadlessPlayOptions& options)
+      : save(options.dataDir), app(kFrameStep), content(options.dataDir) {}
+  SaveCopy save;
+  QuietHooks quiet;
+  engine::HeadlessApp app;
+  PlayersContent content;
+  DataManager* data = nullptr;
+  bool sceneRegistered = false;
+};
+
+HeadlessSession::HeadlessSession(const HeadlessPlayOptions& options) : parts_(std::make_unique<Parts>(options)) {
+  if (!parts_->save.error().empty()) {
+    error_ = parts_->save.error();
+    return;
+  }
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir)) {
+    error_ = fmt::format("--content {0} holds no content set", options.contentDir.string());
+    return;
+  }
+  Content::InstallContentHooks();
+  parts_->data = LoadPlayerData(parts_->app);
+  if (!parts_->data) error_ = "the player's records did not load";
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+engine::HeadlessApp& HeadlessSession::app() { return parts_->app; }
+DataManager& HeadlessSession::data() { return *parts_->data; }
+
+HeadlessPlayResult HeadlessSession::Play(int chapter, int level, double maxGameSeconds,
+                                         const std::function<void(GameplayManager&)>& eachFrame) {
+  if (!error_.empty()) return Error(error_);
+  engine::HeadlessApp& app = parts_->app;
+  DataManager* data = parts_->data;
+  data->SetCurrentPlay(chapter, level);
   try {
     data->GetCurZoneLevel(false);
   } catch (const std::exception& e) {
-    return Error(fmt::format("no level {0}-{1} to play: {2}", options.chapter, options.level, e.what()));
+    return Error(fmt::format("no level {0}-{1} to play: {2}", chapter, level, e.what()));
   }
 
-  RegisterGamePlayScene(app.engine().scenes());
+  if (!parts_->sceneRegistered) RegisterGamePlayScene(app.engine().scenes());
+  parts_->sceneRegistered = true;
+  const double startedAt = app.engine().time().time;
   app.engine().scenes().LoadScene(std::string(GAMEPLAY_SCENE));
   GameplayManager* manager = GameplayManager::Current();
   if (!manager) return Error("the battle scene did not build");
   const engine::Ref<GameplayManager> battle = manager;
   auto finished = [&] { return !battle || battle->State == GameState::SHOWING_RESULT_SUCCESS; };
-  while (!finished() && (battle->State != GameState::PLAYING || battle->stats.battleSeconds < options.maxGameSeconds)) {
+  // A battle that stops its clock (a paused game) is cut off after this many frames.
+  const double frameCap = (maxGameSeconds + 120) * 10 / kFrameStep;
+  for (double frames = 0;
+       !finished() && frames < frameCap &&
+       (battle->State != GameState::PLAYING || battle->stats.battleSeconds < maxGameSeconds);
+       ++frames) {
+    if (eachFrame && battle->State == GameState::PLAYING) eachFrame(*battle);
     app.RunFrames(1);
     // A battle that never begins (no level, no scene) is not waited on for ever.
-    if (battle && battle->State == GameState::PREPARING && app.engine().time().time > 60) break;
+    if (battle && battle->State == GameState::PREPARING && app.engine().time().time - startedAt > 60) break;
   }
   if (!battle) return Error("the battle scene went away");
   if (battle->State == GameState::PREPARING) return Error("the battle never started");
-  if (battle->State == GameState::PLAYING) return Report(*battle, "timeout");
   if (battle->IsDefeated()) return Report(*battle, "defeat");
+  if (!finished()) return Report(*battle, "timeout");
   app.RunFrames(kCoinLandingFrames);
   return Report(*battle, "victory");
 }
 
+HeadlessPlayResult PlayLevelHeadless(const HeadlessPlayOptions& options) {
+  HeadlessSession session(options);
+  return session.Play(options.chapter, options.level, options.maxGameSeconds, nullptr);
+}
+
 std::vector<ChapterSize> ListLevels(const HeadlessPlayOptions& options, std::string& error) {
-  Session session(options);
+  HeadlessSession session(options);
   error = session.error();
   std::vector<ChapterSize> chapters;
   if (!error.empty()) return chapters;

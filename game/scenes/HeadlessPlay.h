@@ -1,13 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class HeadlessApp;
+}
+
 namespace Tavrin::GamePlay {
+
+class DataManager;
+class GameplayManager;
 
 /// A level played by the squad alone, for level designers' balancing runs.
 struct HeadlessPlayOptions {
@@ -32,6 +41,32 @@ struct HeadlessPlayResult {
 
   /// "victory stars=3 wall=980/1025 waves=5/5 killed=37 coins=37 time=152.3s"
   std::string ToLine() const;
+};
+
+/// A headless game on a copy of the chosen save (a new player without --data-dir): the engine, the quiet
+/// screens and the loaded player's records. Battles played in it keep what they earn in the copy, so a run
+/// of several levels plays them as one player would, one after another.
+class HeadlessSession {
+ public:
+  explicit HeadlessSession(const HeadlessPlayOptions& options);
+  ~HeadlessSession();
+  HeadlessSession(const HeadlessSession&) = delete;
+  HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+  /// Empty when the session is ready; otherwise why it is not.
+  const std::string& error() const { return error_; }
+  engine::HeadlessApp& app();
+  DataManager& data();
+
+  /// Plays one level to its end (or `maxGameSeconds` of battle). `eachFrame`, when set, runs before every
+  /// frame of the battle while it plays: a stand-in for the player's finger.
+  HeadlessPlayResult Play(int chapter, int level, double maxGameSeconds,
+                          const std::function<void(GameplayManager&)>& eachFrame);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  std::string error_;
 };
 
 /// Plays the level with the saved squad (bow and heroes fight on their own: no
