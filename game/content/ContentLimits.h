@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/level/ChapterLevel.h"
-#include "game/content/Chapter.h"
-#include "game/content/WorldInfo.h"
+#include "game/data/catalogue/ChapterLevel.h"
+#include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/WorldInfo.h"
 
 namespace Tavrin::Content {
 

@@ -50,10 +50,10 @@ class RealStart {
     app.RunSeconds(4);
   }
 
-  static Tavrin::GamePlay::DataManager* Data() { return Tavrin::GamePlay::DataManager::Instance(); }
+  static Tavrin::GamePlay::DataManager* Data() { return Tavrin::GamePlay::DataManager::Current(); }
   static Tavrin::GamePlay::GameplayManager* Battle() { return Tavrin::GamePlay::GameplayManager::Current(); }
   static Tavrin::UI::Lobby::PanelHome* Home() {
-    auto* lobby = Tavrin::UI::Lobby::LobbyUIManager::Instance();
+    auto* lobby = Tavrin::UI::Lobby::LobbyUIManager::Current();
     return lobby ? static_cast<Tavrin::UI::Lobby::PanelHome*>(lobby->fightTab.Get()) : nullptr;
   }
 
