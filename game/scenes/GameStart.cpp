@@ -12,6 +12,9 @@
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/ui/ScreenHooks.h"
+#include "game/tutorial/HandCursor.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin {
@@ -44,6 +47,10 @@ void RegisterScenesAndStart(engine::Engine& engine) {
   UI::InstallScreenHooks();
   InstallLobbyHooks();
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_LEVEL_UP), UI::Lobby::LevelUpPanel::Template());
+  engine.resources().RegisterPrefab(std::string(Tutorial::TutorialManager::PANEL_TUTORIAL),
+                                    engine::Prefab{{}, Tutorial::TutorialPanel::BuildTemplate});
+  engine.resources().RegisterPrefab(std::string(Tutorial::HandCursor::TEMPLATE),
+                                    engine::Prefab{{}, Tutorial::HandCursor::BuildTemplate});
 
   engine::SceneManager& scenes = engine.scenes();
   scenes.RegisterScene(std::string(SPLASH_SCENE), BuildSplashScene);

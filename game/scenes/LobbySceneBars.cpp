@@ -7,6 +7,7 @@
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
 
@@ -97,12 +98,13 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     const char* name;
     const char* icon;
     const char* caption;
+    std::string_view tutorialKey;
   };
-  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "Shop"},
-                                     {"Heroes", "tab_heroes", "Heroes"},
-                                     {"Fight", "tab_fight", "Battle"},
-                                     {"Formation", "tab_formation", "Squad"},
-                                     {"Events", "tab_events", "Events"}}};
+  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "Shop", ""},
+                                     {"Heroes", "tab_heroes", "Heroes", Tutorial::TutorialKeys::HEROES_TAB},
+                                     {"Fight", "tab_fight", "Battle", Tutorial::TutorialKeys::HOME_TAB},
+                                     {"Formation", "tab_formation", "Squad", ""},
+                                     {"Events", "tab_events", "Events", ""}}};
   const float width = 1080.0f / static_cast<float>(TABS.size());
   for (std::size_t i = 0; i < TABS.size(); ++i) {
     const float x = width * (static_cast<float>(i) + 0.5f) - 540.0f;
@@ -111,6 +113,7 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     catcher->color = Color::Clear();  // the whole slot takes the press
     auto* button = slot->gameObject().AddComponent<Game::TabbarButtonBase>();
     button->buttonAnimType = UI::ButtonAnimationtype::Back;
+    button->tutorialKey = std::string(TABS[i].tutorialKey);
 
     RectTransform* highlight = Look::Node(slot->gameObject(), "Highlight", {0.5f, 0.5f}, {0, 6}, {width - 14, 200});
     engine::ui::Image* glow = Look::Panel(highlight->gameObject(), Look::ORANGE, 44, 6, false);

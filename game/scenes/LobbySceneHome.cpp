@@ -10,6 +10,7 @@
 #include "game/lobby/shell/PanelHome.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/UIBadge.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {
@@ -105,6 +106,7 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
   panel._btnReward = SideButton(g, "Reward", next(), "gift", "Gifts", Look::RED);
   panel._btnRewardAnim = panel._btnReward->gameObject().FindChild("Icon");
   panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "Daily", Look::ORANGE);
+  panel._btnDailyReward->tutorialKey = Tutorial::TutorialKeys::DAILY_REWARD;
   panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "Spin", Look::PURPLE);
   panel._btnQuest = SideButton(g, "Quest", next(), "quest", "Quest", Look::GREEN);
   panel._btnMap = SideButton(g, "Map", next(), "map", "Map", Look::BLUE);
