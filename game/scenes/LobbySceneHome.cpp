@@ -139,6 +139,9 @@ void BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
 UI::Lobby::PanelHome* BuildHome(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelHome");
   auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelHome>();
+  // A new player is greeted when the home tab first opens.
+  panel->allowTutorial = true;
+  panel->tutKey = Tutorial::TutorialKeys::WELCOME;
   panel->_levelBar = UI::Lobby::UserLevelBar::Create(root->gameObject(), {0, 0}, {660, 140});
   panel->_levelBar->gameObject().GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
   panel->_levelBar->gameObject().GetComponent<RectTransform>()->anchoredPosition = {360, -95};

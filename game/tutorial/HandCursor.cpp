@@ -130,8 +130,13 @@ void HandCursor::Follow() {
   const engine::Vec2 centre = hole.Center();
   // The hand taps at the target's centre, on real time so it moves on a paused game too.
   const float bob = 18 * static_cast<float>(std::sin(engine::Time::RealTime() * 6.0));
-  if (engine::ui::RectTransform* hand = _hand.Get())
-    hand->anchoredPosition = {centre.x - area.x + 10, centre.y - area.y - 10 - std::abs(bob)};
+  // Below the target when there is room, else above it, upside down (the tab bar's buttons).
+  const bool fromAbove = centre.y - HAND_SIZE.y - 60 < area.y;
+  const float side = fromAbove ? -1.0f : 1.0f;
+  if (engine::ui::RectTransform* hand = _hand.Get()) {
+    hand->transform().localScale = {1, side, 1};
+    hand->anchoredPosition = {centre.x - area.x + 10, centre.y - area.y - side * (10 + std::abs(bob))};
+  }
 
   // The bubble goes above the hole when it fits there, below the hand otherwise.
   if (engine::ui::RectTransform* bubble = _dialog.Get()) {

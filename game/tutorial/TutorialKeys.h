@@ -6,6 +6,7 @@ namespace Tavrin::Tutorial {
 /// The tutorial keys the lobby's buttons carry; the shipped step list
 /// (Resources/Tutorial/Steps.json) refers to the same keys.
 struct TutorialKeys {
+  static constexpr std::string_view WELCOME = "STEP_WELCOME";
   static constexpr std::string_view PLAY_1_1 = "STEP_PLAY_1_1";
   static constexpr std::string_view HEROES_TAB = "STEP_HEROES_TAB";
   static constexpr std::string_view RECRUIT_HERO = "STEP_RECRUIT_HERO";

@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialMasked.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -72,8 +74,11 @@ void TutorialMasked::Show(engine::ui::RectTransform& target, engine::ui::RectTra
   FitHole(fitTarget ? fitTarget->CanvasRect() : targetRect);
 }
 
-void TutorialMasked::FitHole(const engine::Rect& hole) {
-  hole_ = hole;
+void TutorialMasked::FitHole(const engine::Rect& target) {
+  hole_ = target;
+  // Whole pixels, so the four pieces meet without a seam.
+  const float x0 = std::floor(target.x), y0 = std::floor(target.y);
+  const engine::Rect hole{x0, y0, std::ceil(target.xMax()) - x0, std::ceil(target.yMax()) - y0};
   const engine::ui::RectTransform* self = gameObject().GetComponent<engine::ui::RectTransform>();
   const engine::Rect area = self ? self->CanvasRect() : engine::Rect{};
   const engine::Vec2 origin{area.x, area.y};

@@ -26,7 +26,7 @@ class TutorialMasked : public engine::Component {
   /// Shows the cover with its hole over `fitTarget`, or over `target` when none.
   void Show(engine::ui::RectTransform& target, engine::ui::RectTransform* fitTarget);
   /// Moves the hole over this canvas rectangle.
-  void FitHole(const engine::Rect& hole);
+  void FitHole(const engine::Rect& target);
   engine::Rect Hole() const { return hole_; }
 
   void OnDestroy() override;

@@ -138,7 +138,10 @@ void TutorialPanel::BuildTemplate(engine::GameObject& root) {
   panel->_txtDialogContent = content;
 
   engine::ui::RectTransform* hint = Look::Node(box->gameObject(), "NextHint", {1, 0}, {-70, 55}, {80, 60});
-  Look::Text(hint->gameObject(), "Arrow", "\xE2\x96\xBC", 46, {255, 142, 30, 255}, true);
+  auto* arrow = Look::Fill(hint->gameObject(), "Arrow")->gameObject().AddComponent<engine::ui::Image>();
+  arrow->sprite = "ui_play";
+  arrow->preserveAspect = true;
+  arrow->raycastTarget = false;
   panel->_nextHint = &hint->gameObject();
 
   // The whole screen is the "next" control: tap anywhere to go on.
