@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/messages/Messenger.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Clock.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -69,7 +71,12 @@ void TutorialManager::ResumeFromRecord() {
     _isAllCompleted = true;
     return;
   }
-  const Data::Tutorial* last = record ? record->getLast() : nullptr;
+  // The record also holds keys of hints outside the step list (the battle's skill
+  // hint): the player is after the newest entry that is one of the steps.
+  const Data::Tutorial* last = nullptr;
+  if (record)
+    for (auto entry = record->items.rbegin(); entry != record->items.rend() && !last; ++entry)
+      if (_data.GetStep(entry->key)) last = &*entry;
   if (!last) {
     _curKeyInTutorial = _data.steps.front().eventKey;
     return;
@@ -164,6 +171,7 @@ void TutorialManager::OnCurTutorialDone(std::string_view key) {
       record->SetAllTutorialDone(key);
     }
     _isAllCompleted = true;
+    engine::Messenger::Get().Broadcast(UI::GameEvents::TUTORIAL_COMPLETED);
     Services::AnalyticsManager::LogEvent(Services::AnalyticsManager::TUTORIAL_COMPLETED);
     return;
   }

@@ -40,8 +40,8 @@ TutorialMasked* TutorialMasked::Build(engine::GameObject& parent) {
   for (auto [slot, name] : {std::pair{&mask->_top, "Top"}, {&mask->_bottom, "Bottom"}, {&mask->_left, "Left"},
                             {&mask->_right, "Right"}}) {
     engine::ui::RectTransform* piece = Piece(cover->gameObject(), name);
+    // Plain rectangles: their edges meet without the soft rim of a drawn panel.
     auto* image = piece->gameObject().AddComponent<engine::ui::Image>();
-    image->type = engine::ui::ImageType::Sliced;
     image->shape = engine::ShapeStyle::Solid(COVER);
     *slot = piece;
   }

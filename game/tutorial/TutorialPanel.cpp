@@ -54,6 +54,7 @@ void TutorialPanel::Close() {
   fullLine_.clear();
   if (engine::GameObject* box = _trsDialog.Get()) box->SetActive(false);
   if (engine::ui::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+  gameObject().SetActive(false);  // nothing of it stays to be tapped
 }
 
 void TutorialPanel::SetDialog(const Dialog& line) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "game/battle/SceneInstance.h"
 
@@ -16,6 +18,8 @@ class SkillButtonBar : public engine::Component, public SceneInstance<SkillButto
  public:
   static constexpr float BUTTON_SIZE = 170;     // canvas pixels
   static constexpr float BELOW_HERO = 165;      // from the hero's feet down to the button's centre
+  /// The tutorial key of the skill hint: recorded when it shows, so it shows once.
+  static constexpr std::string_view SKILL_HINT_KEY = "SKILL_HINT";
   static constexpr float LOWEST_CENTRE = 120;   // never closer to the screen's bottom edge
 
   void Awake() override { Claim(this); }
