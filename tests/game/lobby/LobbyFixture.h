@@ -48,6 +48,8 @@ class LobbyTest : public ::testing::Test {
     engine::SaveStore::SetDataFolder(folder.path());
     Tavrin::RegisterScenesAndStart(app.engine());
     EXPECT_TRUE(app.RunUntil([] { return Data() && Data()->isLoadedData; }, 600)) << "the player data never loaded";
+    // The screens are tried out by a player past the first-play tutorial, which has tests of its own.
+    if (Data()) Data()->userTutData.isAllDone = true;
   }
   ~LobbyTest() override { engine::SaveStore::CloseShared(); }
 
