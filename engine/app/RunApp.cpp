@@ -31,7 +31,8 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
   HeadlessApp app(options.frameStep);
   RenderSystem* render = nullptr;
   if (shoot) {
-    render = &app.EnableRendering();
+    // The window's size on a screen of two pixels a point: 540 x 960 points shoot 1080 x 1920.
+    render = &app.EnableRendering(options.windowWidth * 2, options.windowHeight * 2);
     render->enabled = false;  // only the saved frame is drawn
     if (!render->offscreen()->ok()) return 1;
   }

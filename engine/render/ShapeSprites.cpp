@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/Renderer.h"
@@ -129,6 +130,101 @@ void DrawChest(Renderer& r, Palette c, const Rect& b) {
                     Outlined(lock, Darker(trim, 0.6f), u * 0.025f));
 }
 
+/// The same chest with its lid thrown back and light pouring out of it.
+void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
+  const Color body = c(0, {160, 98, 52, 255}), lid = c(1, {190, 120, 62, 255});
+  const Color trim = c(2, {250, 200, 60, 255}), glow = c(3, {255, 236, 150, 255});
+  const float u = std::min(b.width, b.height);
+  const Color edge = Darker(body, 0.55f);
+  const Rect bodyBox{b.x + u * 0.04f, b.y + u * 0.04f, b.width - u * 0.08f, b.height * 0.52f};
+  // The lid, seen from the front as it leans back: a band narrower at the top.
+  const float lidBottom = bodyBox.yMax() + u * 0.02f, lidTop = b.yMax() - u * 0.03f;
+  const Vec2 lidShape[] = {{bodyBox.x + u * 0.02f, lidBottom}, {bodyBox.xMax() - u * 0.02f, lidBottom},
+                           {bodyBox.xMax() - u * 0.1f, lidTop}, {bodyBox.x + u * 0.1f, lidTop}};
+  ShapeStyle lidStyle = VerticalGradient(Darker(lid, 0.8f), Darker(lid, 0.6f));
+  lidStyle.outline = edge;
+  lidStyle.outlineWidth = u * 0.04f;
+  r.DrawPolygon(lidShape, lidStyle);
+  // The lit inside, then the front of the chest over its lower half.
+  const Rect inside{bodyBox.x + u * 0.05f, bodyBox.yMax() - u * 0.1f, bodyBox.width - u * 0.1f, u * 0.2f};
+  r.DrawRoundedRect(inside, u * 0.08f, VerticalGradient(Color::White(), glow));
+  r.DrawRoundedRect(bodyBox, u * 0.06f, Outlined(body, edge, u * 0.04f));
+  const ShapeStyle band = Outlined(trim, Darker(trim, 0.7f), u * 0.025f);
+  for (float f : {0.18f, 0.82f})
+    r.DrawRect({b.x + b.width * f - u * 0.05f, bodyBox.y, u * 0.1f, bodyBox.height}, band);
+  r.DrawRect({bodyBox.x, bodyBox.yMax() - u * 0.08f, bodyBox.width, u * 0.08f}, band);
+  r.DrawRoundedRect({b.Center().x - u * 0.1f, bodyBox.yMax() - u * 0.2f, u * 0.2f, u * 0.16f}, u * 0.05f,
+                    Outlined(glow, Darker(trim, 0.6f), u * 0.025f));
+}
+
+// A five-pointed star as convex pieces: the pentagon in the middle and a triangle per point.
+void DrawStar(Renderer& r, Vec2 centre, float radius, const ShapeStyle& style) {
+  constexpr float kPi = 3.14159265f;
+  const float inner = radius * 0.45f;
+  std::array<Vec2, 5> tips{}, notches{};
+  for (int i = 0; i < 5; ++i) {
+    const float tip = kPi * 0.5f + static_cast<float>(i) * kPi * 0.4f;
+    const float notch = tip + kPi * 0.2f;
+    tips[i] = {centre.x + radius * std::cos(tip), centre.y + radius * std::sin(tip)};
+    notches[i] = {centre.x + inner * std::cos(notch), centre.y + inner * std::sin(notch)};
+  }
+  r.DrawPolygon(notches, style);
+  for (int i = 0; i < 5; ++i) {
+    const std::array<Vec2, 3> point{{notches[(i + 4) % 5], tips[i], notches[i]}};
+    r.DrawPolygon(point, style);
+  }
+}
+
+// A gold coin: a deep rim, a face lit from the top, a struck star and a shine on the upper left.
+void DrawCoin(Renderer& r, Palette c, const Rect& b) {
+  const Color light = c(0, {255, 222, 89, 255}), deep = c(1, {245, 166, 35, 255});
+  const Color rim = c(2, {214, 134, 12, 255}), emblem = c(3, {224, 140, 10, 255});
+  const Vec2 o = b.Center();
+  const float radius = std::min(b.width, b.height) * 0.5f;
+  r.DrawCircle(o, radius, Outlined(rim, Darker(rim, 0.62f), radius * 0.1f));
+  r.DrawCircle(o, radius * 0.76f, VerticalGradient(light, deep));
+  r.DrawRing(o, radius * 0.78f, radius * 0.7f, Darker(rim, 0.85f));
+  DrawStar(r, {o.x + radius * 0.03f, o.y - radius * 0.05f}, radius * 0.44f, ShapeStyle::Solid(Darker(emblem, 0.8f)));
+  DrawStar(r, o, radius * 0.44f, VerticalGradient(emblem, Darker(emblem, 0.9f)));
+  const Color shine{255, 255, 255, 170};
+  r.DrawRing(o, radius * 0.92f, radius * 0.84f, shine, 0.16f, 165, true);
+  r.DrawCircle({o.x - radius * 0.4f, o.y + radius * 0.38f}, radius * 0.11f, ShapeStyle::Solid(shine));
+}
+
+// An artillery shell pointing up: tail fins, a steel body lit from the left, a copper band and a rounded nose.
+void DrawShell(Renderer& r, Palette c, const Rect& b) {
+  constexpr float kPi = 3.14159265f;
+  const Color body = c(0, {104, 118, 92, 255}), nose = c(1, {86, 96, 110, 255});
+  const Color band = c(2, {214, 140, 62, 255}), fins = c(3, {58, 64, 56, 255});
+  const float cx = b.Center().x, w = b.width, h = b.height;
+  const float half = w * 0.3f, noseFrom = b.y + h * 0.62f;
+  for (float side : {-1.0f, 1.0f}) {
+    const std::array<Vec2, 3> fin{{{cx + side * half * 0.6f, b.y + h * 0.3f},
+                                   {cx + side * w * 0.5f, b.y},
+                                   {cx + side * half * 0.6f, b.y + h * 0.04f}}};
+    r.DrawPolygon(fin, ShapeStyle::Solid(fins));
+  }
+  std::array<Vec2, 18> tip{};
+  for (int i = 0; i < 9; ++i) {
+    const float a = kPi * 0.5f * static_cast<float>(i) / 8;
+    const float x = half * std::cos(a), y = noseFrom + (b.yMax() - noseFrom) * std::sin(a);
+    tip[static_cast<std::size_t>(i)] = {cx + x, y};
+    tip[static_cast<std::size_t>(17 - i)] = {cx - x, y};
+  }
+  ShapeStyle noseStyle = ShapeStyle::Solid(nose);
+  noseStyle.fillTo = Darker(nose, 0.7f);
+  noseStyle.gradient = GradientDirection::Horizontal;
+  r.DrawPolygon(tip, noseStyle);
+  ShapeStyle bodyStyle = ShapeStyle::Solid(body);
+  bodyStyle.fillTo = Darker(body, 0.65f);
+  bodyStyle.gradient = GradientDirection::Horizontal;
+  r.DrawRoundedRect({cx - half, b.y + h * 0.06f, 2 * half, noseFrom - b.y - h * 0.06f + 1}, w * 0.08f, bodyStyle);
+  r.DrawRect({cx - half * 1.06f, noseFrom - h * 0.08f, 2 * half * 1.06f, h * 0.07f},
+             VerticalGradient(band, Darker(band, 0.75f)));
+  r.DrawRoundedRect({cx - half * 0.62f, b.y + h * 0.12f, half * 0.22f, h * 0.38f}, half * 0.11f,
+                    ShapeStyle::Solid({255, 255, 255, 90}));  // the shine along the lit side
+}
+
 using DrawFn = void (*)(Renderer&, Palette, const Rect&);
 struct Entry {
   std::string_view name;
@@ -137,7 +233,8 @@ struct Entry {
 constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape},
                              {"gradient", DrawGradient},   {"landscape", DrawLandscape},
                              {"wall", DrawWall},      {"arrow", DrawArrow},
-                             {"chest", DrawChest}, {"frame", DrawFrame}};
+                             {"chest", DrawChest}, {"chest_open", DrawOpenChest},
+                             {"frame", DrawFrame}, {"coin", DrawCoin}, {"shell", DrawShell}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)

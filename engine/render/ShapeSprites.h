@@ -8,7 +8,7 @@ class Renderer;
 
 /// The pictures the engine draws itself for sprite names that have no art
 /// file: "rect", "circle", "gradient", "landscape", "wall", "arrow", "chest",
-/// "frame".
+/// "frame", "coin", "shell".
 /// Each fills `box` (canvas pixels) using the entry's colours in order; a
 /// missing colour takes the shape's default.
 namespace shapes {

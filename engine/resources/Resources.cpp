@@ -15,8 +15,13 @@ std::filesystem::path DefaultRoot() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    auto beside = exe.parent_path() / "Resources";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    // Beside the program, or up to two folders above it: the build tree keeps its tools in subfolders.
+    std::filesystem::path folder = exe.parent_path();
+    for (int up = 0; up <= 2 && !folder.empty(); ++up, folder = folder.parent_path()) {
+      const auto candidate = folder / "Resources";
+      if (std::filesystem::is_directory(candidate, ec)) return candidate;
+      if (folder == folder.root_path()) break;
+    }
   }
   return std::filesystem::current_path(ec) / "Resources";
 }

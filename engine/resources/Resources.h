@@ -21,7 +21,8 @@ class Resources {
   static Resources& Get();  // the current engine's
 
   /// The folder of shipped assets: $TAVRIN_RESOURCES, else "Resources" beside
-  /// the executable, else "Resources" in the working folder.
+  /// the executable or in one of the two folders above it, else "Resources" in
+  /// the working folder.
   const std::filesystem::path& Root() const { return root_; }
   void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
 

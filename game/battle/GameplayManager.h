@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,8 @@ class GameplayManager : public Helpers::Singleton<GameplayManager> {
   std::vector<engine::Ref<engine::GameObject>> charPosList;   // hero stand positions by slot number
   engine::Ref<engine::SpriteRenderer> _gameBG;
   SpawnMatrix spawnMatrix;
+  /// Enemies above this line are still walking in under the HUD and are nobody's target yet.
+  float fieldTopY = std::numeric_limits<float>::infinity();
   ChapterLevel chapterLevel;  // a scene-set level with id > 0 is played as it is
   Content::Chapter _chapterDetail;
   float _minXRandomPos = -0.3f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/pool/PoolManager.h"
 #include "game/battle/damage/DamageText.h"
 #include "game/battle/enemies/DropCoin.h"
@@ -29,8 +30,11 @@ engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine:
 
 void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage) {
   engine::GameObject* text = Spawn(textDamage, position);
-  if (auto* number = text ? text->GetComponent<DamageText>() : nullptr)
-    number->Show(std::to_string(damage.amount), damage.critical);
+  auto* number = text ? text->GetComponent<DamageText>() : nullptr;
+  if (!number) return;
+  const DamageTextStagger::Flight flight{number->yTarget, number->timeToMove};
+  text->transform().SetPosition(stagger_.Place(position, engine::Time::GameTime(), flight));
+  number->Show(std::to_string(damage.amount), damage.critical);
 }
 
 void GameplayPrefabs::SpawnHitEnemyEF(engine::Vec3 position) { Spawn(hitEnemy, position); }

@@ -5,6 +5,7 @@
 #include "engine/pool/Pool.h"
 #include "engine/resources/Prefab.h"
 #include "game/battle/SceneInstance.h"
+#include "game/battle/damage/DamageTextStagger.h"
 #include "game/data/tables/DamageInfo.h"
 
 namespace Tavrin::GamePlay {
@@ -21,7 +22,8 @@ class GameplayPrefabs : public engine::Component, public SceneInstance<GameplayP
   const engine::Prefab* _dropCoin = nullptr;   // carries a DropCoin
   engine::Ref<engine::Pool> _vfxPool;
 
-  /// The number (the amount, as decimal digits) in the normal or critical look.
+  /// The number (the amount, as decimal digits) in the normal or critical look,
+  /// moved clear of the numbers that just landed on the same spot.
   void SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage);
   void SpawnHitEnemyEF(engine::Vec3 position);
   void SpawnHitDeadEnemyEF(engine::Vec3 position);
@@ -33,6 +35,8 @@ class GameplayPrefabs : public engine::Component, public SceneInstance<GameplayP
 
  private:
   engine::GameObject* Spawn(const engine::Prefab* prefab, engine::Vec3 position);
+
+  DamageTextStagger stagger_;
 };
 
 }  // namespace Tavrin::GamePlay

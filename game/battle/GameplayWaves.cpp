@@ -175,6 +175,7 @@ EnemyActionController* GameplayManager::GetClosestEnemy(const engine::Transform&
     EnemyActionController* enemy = ref.Get();
     if (!enemy) continue;
     const engine::Vec3 q = enemy->transform().GetPosition();
+    if (q.y > fieldTopY) continue;  // still walking in under the HUD: not in view yet
     const float dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
     // In range by the 2D distance, exactly at the range included (tested first: most are far).
     const float planar = dx * dx + dy * dy;

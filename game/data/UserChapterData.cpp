@@ -76,6 +76,12 @@ bool UserChapterData::IsLevelUnlocked(std::int32_t chapter, std::int32_t level) 
   return c && c->starNormal > 0;
 }
 
+bool UserChapterData::IsLevelPlayable(std::int32_t chapter, std::int32_t level) const {
+  if (level < 1 || !IsChapterUnlocked(chapter)) return false;
+  return level == 1 || GetLevelState(chapter, level) == LevelState::COMPLETED ||
+         GetLevelState(chapter, level - 1) == LevelState::COMPLETED;
+}
+
 UserChapter UserChapterData::GetLastestChapterLevel(std::int32_t chapter) const {
   const UserChapter* best = nullptr;
   for (const UserChapter& c : items)

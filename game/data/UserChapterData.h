@@ -59,6 +59,9 @@ struct UserChapterData : engine::Saveable<UserChapterData> {
   LevelState GetLevelState(std::int32_t chapter, std::int32_t level) const;
   bool IsChapterUnlocked(std::int32_t chapter) const;
   bool IsLevelUnlocked(std::int32_t chapter, std::int32_t level) const;
+  /// Whether a battle of the level may start: its chapter is open and it is the chapter's first
+  /// level, a level already won, or the one after a won level.
+  bool IsLevelPlayable(std::int32_t chapter, std::int32_t level) const;
   /// The highest level recorded in the selected chapter (the earliest among
   /// equals), or level 1 of it, not added.
   UserChapter GetLastestChapterLevel() const { return GetLastestChapterLevel(selectedChapter); }

@@ -83,7 +83,7 @@ void BuildWallBar(engine::GameObject& root, const GamePlayLayout& layout, HudPar
   bar->_imgFill = fill;
   engine::ui::RectTransform& icon = hud::Place(rect.gameObject(), "Icon", {{0, 0.5f}, {-24, 0}, {86, 86}});
   icon.pivot = {0.5f, 0.5f};
-  hud::Picture(icon, "wall");
+  hud::Picture(icon, "wall_icon");  // a square brick badge: the long wall shape would shrink to a sliver here
   bar->txtHP = &hud::Text(hud::Fill(rect.gameObject(), "Text", 4), "", layout.wallBar.size.y * 0.62f, kWhite);
   parts.wallBar = bar;
 }

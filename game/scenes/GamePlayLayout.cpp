@@ -94,8 +94,8 @@ void ReadAll(const Json& j, GamePlayLayout& l) {
   if (j.contains("field")) {
     const Json& field = j.at("field");
     Read(field, "horizonY", l.horizonY);
-    Read(field, "pathWidth", l.pathWidth);
-    Read(field, "pathSway", l.pathSway);
+    Read(field, "laneWidth", l.laneWidth);
+    Read(field, "fieldTopY", l.fieldTopY);
     Read(field, "destroyMargin", l.destroyMargin);
     Read(field, "tapAttack", l.tapAttack);
   }

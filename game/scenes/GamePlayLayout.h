@@ -29,15 +29,15 @@ struct GamePlayLayout {
   // Camera and field.
   float orthographicSize = 8;
   float horizonY = 6.2f;  // where the forest line meets the sky
-  float pathWidth = 2.2f;
-  float pathSway = 0.7f;  // sideways swing of the path, world units
+  float laneWidth = 0.8f;  // the trodden track down each spawn column, world units
+  float fieldTopY = 5.6f;  // enemies become targets below this line, clear of the HUD
 
   // Physics layers.
   int baseWallLayer = 8, heroLayer = 9, enemyLayer = 10, projectileLayer = 11, destroyAreaLayer = 12;
 
-  // Enemies: the spawn grid (rows from the top) and the jitter around each cell.
+  // Enemies: the spawn grid (rows from the top, above the view so they walk in) and the jitter around each cell.
   std::vector<float> spawnColumns{-3.2f, -1.6f, 0, 1.6f, 3.2f};
-  std::vector<float> spawnRows{9.2f, 8.8f, 8.4f, 8.0f, 7.6f};
+  std::vector<float> spawnRows{10.0f, 9.6f, 9.2f, 8.8f, 8.4f};
   engine::Vec2 jitterX{-0.3f, 0.3f};
   engine::Vec2 jitterY{-0.15f, 0.15f};
 

@@ -81,9 +81,9 @@ engine::SpriteRenderer* BuildBackground(std::vector<engine::GameObject*>& roots,
   field->themes = layout.themes;
   field->decorations = layout.decorations;
   field->horizonY = layout.horizonY;
-  field->pathWidth = layout.pathWidth;
-  field->pathSway = layout.pathSway;
-  field->pathEndY = -layout.orthographicSize + layout.wallSize.y;
+  field->laneXs = layout.spawnColumns;
+  field->laneWidth = layout.laneWidth;
+  field->laneEndY = -layout.orthographicSize + layout.wallSize.y;
   field->sortingOrder = BattleSorting::BACKGROUND + 10;
   return picture;
 }
@@ -185,6 +185,7 @@ void BuildGamePlay() {
   for (engine::GameObject* stand : wall.heroStands) manager->charPosList.push_back(stand);
   manager->_gameBG = background;
   manager->spawnMatrix = SpawnGrid(layout);
+  manager->fieldTopY = layout.fieldTopY;
   manager->_minXRandomPos = layout.jitterX.x;
   manager->_maxXRandomPos = layout.jitterX.y;
   manager->_minYRandomPos = layout.jitterY.x;

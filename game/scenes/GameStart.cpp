@@ -35,8 +35,9 @@ void InstallLobbyHooks() {
                                std::function<void()> onNo) {
     UI::UIManager::Instance()->ShowConfirmPopup(text, yes, no, std::move(onYes), std::move(onNo));
   };
+  // The battle's toasts take the top banner: the middle one would cover the end screens' titles.
   battle.showErrorMessage = [](std::string_view key) {
-    UI::UIManager::Instance()->ShowLocalizationMessage(UI::MessageType::ERROR, key);
+    UI::UIManager::Instance()->ShowLocalizationMessage(UI::MessageType::ERROR_TOP, key);
   };
 }
 

@@ -6,6 +6,7 @@
 #include "game/lobby/daily/DailyGiftPanel.h"
 #include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
+#include "game/lobby/chests/OpenChestPanel.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
@@ -55,7 +56,7 @@ void BuildLobbyScene(engine::Scene&) {
 
   UI::Lobby::PanelHome* home = BuildHome(space);
   lobby->fightTab = home;
-  lobby->shopTab = BuildComingSoonTab(space, "PanelShop", "tab_shop", "Shop");
+  lobby->shopTab = BuildShopTab(space);
   lobby->heroesTab = BuildHeroesTab(space);
   lobby->upgradeTab = BuildSquadTab(space);
   lobby->eventsTab = BuildMissionTab(space);
@@ -82,6 +83,7 @@ void BuildLobbyScene(engine::Scene&) {
   const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
   home->_panelDailyGift = UI::Lobby::DailyGiftPanel::Create(*canvas, tables.dailyGifts);
   home->_panelLuckySpin = UI::Lobby::FortuneWheelManager::Create(*canvas, tables.fortuneWheel);
+  lobby->_chestPanel = BuildChestPanel(*canvas);
   // Last: the calendar opens itself over everything else in the lobby.
   lobby->panelDailyReward = UI::Lobby::DailyRewardPanel::Create(*canvas, tables.dailyRewards);
   home->_panelDailyReward = lobby->panelDailyReward;

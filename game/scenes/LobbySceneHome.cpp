@@ -23,7 +23,10 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr float ROUND_BUTTON = 118;
+constexpr float ROUND_BUTTON = 150;
+constexpr float BUTTONS_TOP = 590;      // from the top of the home tab, under the chapter banner
+constexpr float BUTTONS_HEIGHT = 450;   // two rows with their captions
+constexpr float LIST_TOP = BUTTONS_TOP + BUTTONS_HEIGHT + 10;
 
 /// A round side button with an icon, a caption under it and a count badge.
 UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, const char* sprite,
@@ -31,14 +34,14 @@ UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, 
   UI::ButtonBase* button =
       Look::Button(parent, name, {0.5f, 0.5f}, position, {ROUND_BUTTON, ROUND_BUTTON}, "", palette);
   button->buttonAnimType = UI::ButtonAnimationtype::Back;
-  RectTransform* icon = Look::Node(button->gameObject(), "Icon", {0.5f, 0.5f}, {0, 6}, {84, 84});
+  RectTransform* icon = Look::Node(button->gameObject(), "Icon", {0.5f, 0.5f}, {0, 6}, {106, 106});
   auto* image = icon->gameObject().AddComponent<engine::ui::Image>();
   image->sprite = sprite;
   image->preserveAspect = true;
   image->raycastTarget = false;
   if (*caption) {
-    RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -26}, {180, 50});
-    Look::Text(title->gameObject(), "Text", caption, 32, Color::White(), true);
+    RectTransform* title = Look::Node(button->gameObject(), "Caption", {0.5f, 0}, {0, -30}, {220, 56});
+    Look::Text(title->gameObject(), "Text", caption, 38, Color::White(), true);
   }
   button->_badge = Look::Badge(button->gameObject());
   return button;
@@ -88,20 +91,22 @@ void BuildChapterBanner(GameObject& home, UI::Lobby::PanelHome& panel) {
   panel._txtProgression = Look::Text(track->gameObject(), "Text", "", 34, Color::White(), true);
 
   RectTransform* hint = Look::Node(card, "Hint", {1, 1}, {-110, -8}, {200, 60});
-  Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false)->raycastTarget = false;
+  // The tag sticks out above the banner; it takes taps itself so all of it opens the popup.
+  Look::Panel(hint->gameObject(), Look::PURPLE, 30, 5, false);
   Look::Text(hint->gameObject(), "Text", "Chapters", 30, Color::White(), true);
 }
 
-/// The row of round buttons between the banner and the list.
+/// Two rows of four round buttons between the banner and the list, big enough to fill a phone's width.
 void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
-  RectTransform* row = Look::Node(home, "Buttons", {0.5f, 1}, {0, -690}, {1040, 180});
+  RectTransform* row = Look::Node(home, "Buttons", {0.5f, 1}, {0, -BUTTONS_TOP - BUTTONS_HEIGHT * 0.5f},
+                                  {1040, BUTTONS_HEIGHT});
   GameObject& g = row->gameObject();
-  const float step = 130;
-  float x = -step * 3.5f;
-  auto next = [&x, step] {
-    const Vec2 at{x, 10};
-    x += step;
-    return at;
+  constexpr float step = 250, rowStep = 225;
+  int placed = 0;
+  auto next = [&placed, step, rowStep] {
+    const int column = placed % 4, line = placed / 4;
+    ++placed;
+    return Vec2{(static_cast<float>(column) - 1.5f) * step, rowStep * (0.5f - static_cast<float>(line)) + 14};
   };
   panel._btnReward = SideButton(g, "Reward", next(), "gift", "Gifts", Look::RED);
   panel._btnRewardAnim = panel._btnReward->gameObject().FindChild("Icon");
@@ -123,8 +128,8 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
 void BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
   RectTransform* viewport = Look::Node(home, "Levels", {0.5f, 0}, {0, 0}, {0, 0});
   viewport->SetAnchors({0, 0}, {1, 1});
-  viewport->sizeDelta = {-40, -800};
-  viewport->anchoredPosition = {0, -400};
+  viewport->sizeDelta = {-40, -LIST_TOP};
+  viewport->anchoredPosition = {0, -LIST_TOP * 0.5f};
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = Color::Clear();
   RectTransform* content = Look::Fill(viewport->gameObject(), "Content");

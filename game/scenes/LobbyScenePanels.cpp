@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/lobby/placeholders/PagedPanel.h"
 #include "game/lobby/placeholders/PlaceholderPanels.h"
@@ -26,6 +27,14 @@ engine::ui::Image* Picture(GameObject& parent, Vec2 anchor, Vec2 position, Vec2 
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
+}
+
+/// A plain sentence, from the localisation, saying what a screen that is not out yet will offer.
+void Offer(GameObject& parent, Vec2 position, Vec2 size, std::string_view termKey) {
+  RectTransform* box = Look::Node(parent, "Offer", {0.5f, 1}, position, size);
+  engine::ui::Label* text =
+      Look::Text(box->gameObject(), "Text", engine::Localization::Shared().Get(termKey), 38, {90, 84, 130, 255}, false);
+  text->bold = false;
 }
 
 /// A big board with a title ribbon, filling its parent with a margin.
@@ -54,8 +63,8 @@ void Row(GameObject& page, int index, const char* sprite, const std::string& tex
 
 /// Page tabs down the left side with a focus marker, pages to their right.
 void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::array<const char*, 3>& names,
-                const std::array<const char*, 3>& icons, bool withIcons) {
-  RectTransform* tabs = Look::Node(board, "Tabs", {0, 0.5f}, {120, 180}, {200, 900});
+                const std::array<const char*, 3>& icons, const std::array<const char*, 3>& offers, bool withIcons) {
+  RectTransform* tabs = Look::Node(board, "Tabs", {0, 0.5f}, {120, 160}, {200, 900});
   RectTransform* focus = Look::Node(tabs->gameObject(), "Focus", {0.5f, 1}, {0, -120}, {200, 200});
   Look::Panel(focus->gameObject(), Look::ORANGE, 40, 6, false)->raycastTarget = false;
   panel.focus = focus;
@@ -76,9 +85,10 @@ void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::arra
       mission->spriteDefault.emplace_back(icons[i]);
       mission->spriteActive.emplace_back(icons[i]);
     }
-    RectTransform* page = Look::Node(board, fmt::format("Page{0}", i), {1, 0.5f}, {-390, 180}, {740, 960});
-    for (int r = 0; r < 4; ++r)
-      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", names[i], r + 1));
+    RectTransform* page = Look::Node(board, fmt::format("Page{0}", i), {1, 0.5f}, {-390, 60}, {740, 1160});
+    Offer(page->gameObject(), {0, -90}, {700, 150}, offers[i]);
+    for (int r = 1; r <= 5; ++r)
+      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", names[i], r));
     page->gameObject().SetActive(i == 0);
     panel.scrollRect.emplace_back(&page->gameObject());
   }
@@ -91,7 +101,8 @@ T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Pale
   Look::Dim(root->gameObject());
   auto* panel = root->gameObject().AddComponent<T>();
   *board = &Board(root->gameObject(), title, ribbon);
-  UI::ButtonBase* close = Look::Button(**board, "Close", {1, 1}, {-20, 20}, {110, 110}, "X", Look::RED);
+  // Inside the board's corner: out there it would sit on the status bar's counters.
+  UI::ButtonBase* close = Look::Button(**board, "Close", {1, 1}, {-75, -95}, {110, 110}, "X", Look::RED);
   close->onClick.AddListener([panel] { panel->Close(); });
   root->gameObject().SetActive(false);
   return panel;
@@ -99,23 +110,12 @@ T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Pale
 
 }  // namespace
 
-UI::PanelBase* BuildComingSoonTab(GameObject& main, const char* name, const char* icon, const char* caption) {
-  RectTransform* root = Look::Fill(main, name);
-  auto* panel = root->gameObject().AddComponent<UI::PanelBase>();
-  GameObject& board = Board(root->gameObject(), caption, Look::BLUE);
-  Picture(board, {0.5f, 0.5f}, {0, 140}, {420, 420}, icon);
-  RectTransform* text = Look::Node(board, "Soon", {0.5f, 0.5f}, {0, -200}, {700, 140});
-  Look::Panel(text->gameObject(), Look::PURPLE, 70, 7)->raycastTarget = false;
-  Look::Text(text->gameObject(), "Text", "Coming soon!", 64, Color::White(), true);
-  root->gameObject().SetActive(false);
-  return panel;
-}
-
 UI::PanelBase* BuildMissionTab(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelMission");
   auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelMission>();
   GameObject& board = Board(root->gameObject(), "Missions", Look::GREEN);
-  BuildPages(*panel, board, {"Daily", "Weekly", "Goals"}, {"daily", "quest", "ui_trophy"}, true);
+  BuildPages(*panel, board, {"Daily", "Weekly", "Goals"}, {"daily", "quest", "ui_trophy"},
+             {"MISSION_OFFER_DAILY", "MISSION_OFFER_WEEKLY", "MISSION_OFFER_GOALS"}, true);
   root->gameObject().SetActive(false);
   return panel;
 }
@@ -124,12 +124,15 @@ SidePanels BuildSidePanels(GameObject& canvas) {
   SidePanels side;
   GameObject* board = nullptr;
   auto* ranking = SidePanel<UI::Lobby::PanelRanking>(canvas, "PanelRanking", "Ranking", Look::ORANGE, &board);
-  BuildPages(*ranking, *board, {"World", "Friends", "Local"}, {"ui_trophy", "Hero01", "map"}, false);
+  BuildPages(*ranking, *board, {"World", "Friends", "Local"}, {"ui_trophy", "Hero01", "map"},
+             {"RANK_OFFER_WORLD", "RANK_OFFER_FRIENDS", "RANK_OFFER_LOCAL"}, false);
   side.ranking = ranking;
 
   side.battlePass = SidePanel<UI::Lobby::PanelBattlePass>(canvas, "PanelBattlePass", "Battle Pass", Look::RED, &board);
-  Picture(*board, {0.5f, 0.5f}, {0, 150}, {360, 360}, "crown");
-  for (int r = 0; r < 3; ++r) Row(*board, r + 4, "gift", fmt::format("Season reward {0}", r + 1));
+  // The crown and what the pass offers on top, the reward steps in a column under them.
+  Picture(*board, {0.5f, 1}, {0, -230}, {260, 260}, "crown");
+  Offer(*board, {0, -450}, {780, 140}, "PASS_OFFER");
+  for (int r = 0; r < 6; ++r) Row(*board, r + 3, "gift", fmt::format("Season reward {0}", r + 1));
 
   auto* patrol = SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "Patrol", Look::GREEN, &board);
   Picture(*board, {0.5f, 1}, {0, -300}, {300, 300}, "money_bag");
@@ -139,6 +142,7 @@ SidePanels BuildSidePanels(GameObject& canvas) {
   patrol->_txtEarningGoldPerSecond = Look::Text(gold->gameObject(), "Text", "<sprite name=coin> 0 / min", 44, Look::INK, false);
   RectTransform* exp = Look::Node(*board, "Exp", {0.5f, 1}, {0, -710}, {700, 80});
   patrol->_txtEarningEXPPerSecond = Look::Text(exp->gameObject(), "Text", "<sprite name=exp> 0 / min", 44, Look::INK, false);
+  Offer(*board, {0, -850}, {760, 140}, "PATROL_OFFER");
   patrol->_btnCollect = Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, "Collect", Look::GREEN);
   patrol->_btnX2Collect = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
   patrol->_btnCollect->interactable = false;

@@ -7,6 +7,7 @@
 namespace Tavrin::UI::Lobby {
 class ChapterSelectionPopup;
 class LobbyUIManager;
+class OpenChestPanel;
 class PanelHome;
 class PanelStage;
 class StatusBar;
@@ -33,8 +34,11 @@ UI::PanelBase* BuildHeroesTab(engine::GameObject& main);
 /// The squad tab: the four places on the wall and the pull-up list of owned heroes.
 UI::PanelBase* BuildSquadTab(engine::GameObject& main);
 
-/// A tab screen whose feature comes later: its picture, its name and "coming soon".
-UI::PanelBase* BuildComingSoonTab(engine::GameObject& main, const char* name, const char* icon, const char* caption);
+/// The shop tab: chest offers, the free coin pack and the coin packs on one scrolling page.
+UI::PanelBase* BuildShopTab(engine::GameObject& main);
+/// The chest screen over the whole lobby, hidden.
+UI::Lobby::OpenChestPanel* BuildChestPanel(engine::GameObject& canvas);
+
 /// The events tab: missions with three pages.
 UI::PanelBase* BuildMissionTab(engine::GameObject& main);
 /// The side panels the home buttons open (ranking, battle pass, patrol), hidden.

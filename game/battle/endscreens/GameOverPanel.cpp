@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/GameplayManager.h"
@@ -59,6 +60,8 @@ void GameOverPanel::Show() {
   }
   curCost = GameplayManager::playedTime * GEMS_PER_REVIVE;
   if (engine::ui::Label* price = _txtRevive.Get()) price->text = fmt::format("<sprite name=gem> {0}", curCost);
+  const DataManager* data = DataManager::Instance();
+  ShowGemButtonLook(data && data->GetGem() >= curCost);
   if (engine::ui::Label* timer = _txtTimer.Get()) timer->text = std::to_string(_timeToWaitRevive);
   if (UI::ButtonBase* ads = _btnAdsRevive.Get()) ads->interactable = !_revivedWithAds;
   GamePanel::Show();
@@ -69,6 +72,15 @@ void GameOverPanel::Show() {
 void GameOverPanel::ShowHome() {
   if (engine::ui::Label* timer = _txtTimer.Get()) timer->gameObject().SetActive(false);
   Trigger(_showHomeTrigger);
+}
+
+void GameOverPanel::ShowGemButtonLook(bool affordable) {
+  UI::ButtonBase* button = _btnGemRevive.Get();
+  engine::ui::Image* body = button ? button->gameObject().GetComponent<engine::ui::Image>() : nullptr;
+  if (!body) return;
+  const UI::Look::Palette& look = affordable ? _gemReviveLook : _gemShortLook;
+  body->shape.fill = look.top;
+  body->shape.fillTo = look.bottom;
 }
 
 void GameOverPanel::Trigger(const std::string& trigger) {
@@ -121,7 +133,9 @@ engine::Routine GameOverPanel::IERevivingCount() {
 // Both countdowns: after `delay`, the timer shows from, from - 1, ..., 0 (real time), then fades out.
 engine::Routine GameOverPanel::IECountDown(int from, float delay, engine::Color color) {
   SetTimerAlpha(0);
+  if (engine::GameObject* badge = _timerBadge.Get()) badge->SetActive(false);  // never an empty ring
   co_await engine::WaitForSecondsRealtime{delay};
+  if (engine::GameObject* badge = _timerBadge.Get()) badge->SetActive(true);
   if (engine::ui::Label* timer = _txtTimer.Get()) {
     timer->color = color;
     timer->gameObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/endscreens/GamePanel.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::GamePlay {
 
@@ -30,6 +31,7 @@ class GameOverPanel : public GamePanel {
   engine::Ref<UI::ButtonBase> _btnReplay;
   engine::Ref<engine::ui::Label> _txtRevive;  // the gem price
   engine::Ref<engine::ui::Label> _txtTimer;
+  engine::Ref<engine::GameObject> _timerBadge;  // the ring round the timer: it comes in with the first number
   engine::Ref<engine::Animator> _anim;
   std::string _showReviveTrigger = "ShowRevive";
   std::string _showHomeTrigger = "ShowHome";
@@ -37,6 +39,8 @@ class GameOverPanel : public GamePanel {
   int _timeToWaitRevive = 5;  // seconds the revive offer counts down
   engine::Color _gameOverColor{255, 92, 80, 255};
   engine::Color _reviveColor{110, 230, 90, 255};
+  UI::Look::Palette _gemReviveLook = UI::Look::GREEN;  // the gem button when the player can pay
+  UI::Look::Palette _gemShortLook = UI::Look::GREY;   // and when the gems are too few
   int curCost = GEMS_PER_REVIVE;
   bool _revivedWithAds = false;  // the advert revive of this battle is used
 
@@ -52,6 +56,8 @@ class GameOverPanel : public GamePanel {
 
  private:
   void ShowHome();
+  /// Paints the gem button in the look that tells whether the player can pay.
+  void ShowGemButtonLook(bool affordable);
   engine::Routine IECoolDownForHome();
   engine::Routine IERevivingCount();
   engine::Routine IECountDown(int from, float delay, engine::Color color);

@@ -72,6 +72,7 @@ engine::GameObject& BuildTimerBadge(engine::GameObject& card, GameOverPanel& pan
   engine::ui::Label& timer = *Look::Text(badge, "Timer", "", 130, engine::Color::White(), true);
   timer.outlineWidth = 6;
   panel._txtTimer = &timer;
+  panel._timerBadge = &badge;
   badge.SetActive(false);
   return badge;
 }
@@ -96,7 +97,6 @@ void BuildAnimator(engine::GameObject& root, GameOverPanel& panel, const DefeatP
                         Show(parts.reviveOffer, true);
                         Show(parts.homeOffer, false);
                         Show(parts.reviving, false);
-                        Show(parts.badge, true);
                         Show(parts.leave, true);
                       }});
   // The offer's countdown starts once the offer has come in.
@@ -114,7 +114,6 @@ void BuildAnimator(engine::GameObject& root, GameOverPanel& panel, const DefeatP
                         Show(parts.reviveOffer, false);
                         Show(parts.leave, false);
                         Show(parts.homeOffer, false);
-                        Show(parts.badge, true);
                         Show(parts.reviving, true);
                         if (GameOverPanel* p = self.Get()) p->StartRevivingCount();
                       }});
@@ -130,7 +129,8 @@ GameOverPanel& BuildGameOverPanel(engine::GameObject& parent) {
   auto* panel = root.AddComponent<GameOverPanel>();
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 60, Look::SKY);
   Look::Ribbon(card, {0, 20}, 700, "DEFEAT", Look::RED);
-  EndScreenLook::Icon(card, "BrokenHeart", "ui_broken_heart", {0.5f, 1}, {0, -250}, {250, 250});
+  // A little low and small, so a toast in the top banner never covers it.
+  EndScreenLook::Icon(card, "BrokenHeart", "ui_broken_heart", {0.5f, 1}, {0, -270}, {220, 220});
 
   DefeatParts parts;
   parts.reviveOffer = &BuildReviveOffer(card, *panel);

@@ -43,8 +43,10 @@ class SaveCopy {
     folder_ = pattern;
     std::error_code ec;
     if (!from.empty()) {
+      // Like every other command, a data folder that does not exist yet is made (for a new player).
+      fs::create_directories(from, ec);
       if (!fs::is_directory(from, ec)) {
-        error_ = fmt::format("--data-dir {0} is not a folder", from.string());
+        error_ = fmt::format("--data-dir {0} is not a folder and cannot be made", from.string());
         return;
       }
       for (const char* suffix : {"", "-wal", "-shm"}) {

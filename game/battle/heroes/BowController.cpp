@@ -90,6 +90,7 @@ void BowController::SetSkin(int evolve) {
 }
 
 void BowController::Update() {
+  followsFinger_ = false;
   const GameplayManager* manager = GameplayManager::Current();
   if (!manager || manager->State != GameState::PLAYING) return PlayIdle();
 
@@ -100,6 +101,7 @@ void BowController::Update() {
       _target = camera->ScreenToWorld(input.PointerPosition());
       _tempManualTimeOut = _manualTimeOut;
       _usingManualTarget = true;
+      followsFinger_ = true;
     }
   }
   if (!_usingManualTarget) {

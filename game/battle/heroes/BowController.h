@@ -48,6 +48,9 @@ class BowController : public engine::Component {
   int curEvolve = 0;
   Data::UnitLevel curLevelInfo;
 
+  /// True on the frames the finger is held on the field and the bow follows it.
+  bool FollowsFinger() const { return followsFinger_; }
+
   /// Refreshes the numbers and the look for the player's level.
   void PrepareForFirstBattle();
   /// The bow's hit at a player level: damage, crit rate and scale, attack rate.
@@ -70,6 +73,7 @@ class BowController : public engine::Component {
   void PlayIdle();
 
   int eventListener_ = 0;
+  bool followsFinger_ = false;
 };
 
 }  // namespace Tavrin::GamePlay

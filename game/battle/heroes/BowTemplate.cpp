@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/BattleLayers.h"
+#include "game/battle/heroes/AimMarker.h"
 #include "game/battle/heroes/BowController.h"
 #include "game/battle/projectiles/ProjectileTemplates.h"
 #include "game/battle/projectiles/TemplateKit.h"
@@ -48,6 +49,9 @@ engine::GameObject* CreateBow(engine::GameObject& wall, const Data::UnitBaseInfo
   bow->arrowPos = &AddChild(mainPart, "ArrowPos", {0, 0.7f, 0});
   bow->_skins.assign(std::begin(BOW_SKINS), std::end(BOW_SKINS));
   bow->arrow = engine::Resources::Get().LoadPrefab(ProjectilePaths::BOW_ARROW);
+  auto* marker = root.AddComponent<AimMarker>();
+  marker->bow = bow;
+  marker->sortingOrder = BattleSorting::EFFECT;
   if (const Audio::SoundBank* sounds = BattleSounds()) {
     auto* source = root.AddComponent<engine::AudioSource>();
     source->clip = sounds->whoosh;

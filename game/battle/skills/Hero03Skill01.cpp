@@ -16,6 +16,7 @@ void Hero03Skill01::OnDrop() {
     t.localScale = {SHADOW_START_SCALE, SHADOW_START_SCALE, 1};
     engine::DOScale(t, engine::Vec3{1, 1, 1}, _dropDuration).SetEase(engine::Ease::Linear);
   }
+  if (engine::GameObject* reach = _reach.Get()) reach->SetActive(true);
   if (engine::GameObject* shell = _shell.Get()) {
     shell->SetActive(true);
     engine::Transform& t = shell->transform();
@@ -30,6 +31,7 @@ void Hero03Skill01::OnDrop() {
 
 void Hero03Skill01::OnLand() {
   if (engine::GameObject* shadow = _shadow.Get()) shadow->SetActive(false);
+  if (engine::GameObject* reach = _reach.Get()) reach->SetActive(false);
   if (engine::GameObject* shell = _shell.Get()) {
     engine::DOKill(shell->transform());
     shell->SetActive(false);

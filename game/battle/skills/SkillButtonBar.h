@@ -16,8 +16,9 @@ class SkillButton;
 /// The HUD layer that holds the squad's skill buttons, each under its hero.
 class SkillButtonBar : public engine::Component, public SceneInstance<SkillButtonBar> {
  public:
-  static constexpr float BUTTON_SIZE = 170;     // canvas pixels
-  static constexpr float BELOW_HERO = 165;      // from the hero's feet down to the button's centre
+  // On the wall's face between the heroes' feet and the wall's health bar, clear of both.
+  static constexpr float BUTTON_SIZE = 136;     // canvas pixels
+  static constexpr float BELOW_HERO = 168;      // from the hero's stand down to the button's centre
   /// The tutorial key of the skill hint: recorded when it shows, so it shows once.
   static constexpr std::string_view SKILL_HINT_KEY = "SKILL_HINT";
   static constexpr float LOWEST_CENTRE = 120;   // never closer to the screen's bottom edge

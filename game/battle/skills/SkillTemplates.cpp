@@ -128,10 +128,12 @@ void BuildFallingBlast(engine::GameObject& root, const SkillSounds& sounds, cons
   auto* blast = root.AddComponent<Hero03Skill01>();
   engine::GameObject& shadow = Hidden(AddChild(root, "Shadow"));
   AddSprite(shadow, "Dark", "dot", 0.7f, SkillSorting::GROUND_MARK, {0, 0, 0, 110}).width = 1.2f;
-  AddRing(shadow, "Lock", blast->_dmgRadius, 0.09f, look.ring, SkillSorting::GROUND_MARK + 1);
+  engine::GameObject& reach = Hidden(AddChild(root, "Reach"));
+  AddRing(reach, "Lock", blast->_dmgRadius, 0.09f, look.ring, SkillSorting::GROUND_MARK + 1);
   engine::GameObject& shell = Hidden(AddChild(root, "Shell"));
   AddSprite(shell, "Picture", look.sprite, 1.2f, SkillSorting::SHELL).transform().localRotation = look.turn;
   blast->_shadow = &shadow;
+  blast->_reach = &reach;
   blast->_shell = &shell;
   blast->_mainFX = &AddExplosion(root, blast->_dmgRadius);
   blast->_audioSource = root.AddComponent<engine::AudioSource>();
@@ -180,7 +182,7 @@ void RegisterSkillTemplates(engine::Resources& resources) {
   Register(resources, 1, [](engine::GameObject& root) { BuildArrow(root); });
   Register(resources, 2, [sounds](engine::GameObject& root) { BuildPoisonField(root, sounds); });
   Register(resources, 3, [sounds](engine::GameObject& root) {
-    BuildFallingBlast(root, sounds, {"fx_bomb", 0, {255, 70, 50, 220}});
+    BuildFallingBlast(root, sounds, {"fx_shell", 180, {255, 70, 50, 220}});
   });
   Register(resources, 4, [sounds](engine::GameObject& root) {
     BuildFallingBlast(root, sounds, {"skill_hero04", 45, {255, 150, 40, 220}});

@@ -61,8 +61,8 @@ void BattlefieldBackdrop::Draw(engine::Renderer& renderer, const engine::CameraV
   if (themes.empty()) return;
   const FieldTheme& theme = Theme();
   DrawGround(renderer, camera, theme);
+  DrawLanes(renderer, camera, theme);  // under the forest line: the tracks come out of the trees
   DrawForestLine(renderer, camera, theme);
-  DrawPath(renderer, camera, theme);
   for (std::size_t i = 0; i < decorations.size(); ++i) DrawDecoration(renderer, camera, theme, decorations[i], i);
 }
 
@@ -104,23 +104,26 @@ void BattlefieldBackdrop::DrawForestLine(engine::Renderer& r, const engine::Came
   }
 }
 
-void BattlefieldBackdrop::DrawPath(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme) {
+void BattlefieldBackdrop::DrawLanes(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme) {
   const Canvas c{camera, camera.PixelsPerUnit()};
-  points_.clear();
   const float top = horizonY - 0.2f;
-  for (float y = top; y >= pathEndY - 0.5f; y -= 0.25f)
-    points_.push_back(c.At({pathSway * std::sin(0.45f * y + 0.8f), y}));
-  colors_.assign(1, theme.pathEdge);
-  r.DrawPolyline(points_, c.Px(pathWidth + 0.35f), colors_);
-  colors_.assign(1, theme.path);
-  r.DrawPolyline(points_, c.Px(pathWidth), colors_);
-  // Pebbles and wheel ruts keep the path from looking flat.
-  for (std::size_t i = 0; i < 22; ++i) {
-    const float y = top - 0.5f - static_cast<float>(i) * 0.5f;
-    const float x = pathSway * std::sin(0.45f * y + 0.8f) + (Hash(i, 3) - 0.5f) * pathWidth * 0.7f;
-    const float size = 0.08f + 0.1f * Hash(i, 4);
-    r.DrawRoundedRect({c.At({x, y}).x, c.At({x, y}).y, c.Px(size * 1.6f), c.Px(size)}, c.Px(size * 0.5f),
-                      Solid(Tint(theme.pathEdge, 170)));
+  // Enemies march straight down their column: a worn track in the grass for each, with pebbles.
+  for (std::size_t lane = 0; lane < laneXs.size(); ++lane) {
+    const float x = laneXs[lane];
+    points_.assign({c.At({x, top}), c.At({x, laneEndY - 0.5f})});
+    colors_.assign(1, Tint(theme.pathEdge, 120));
+    r.DrawPolyline(points_, c.Px(laneWidth + 0.2f), colors_);
+    colors_.assign(1, Tint(theme.path, 190));
+    r.DrawPolyline(points_, c.Px(laneWidth), colors_);
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::size_t n = lane * 6 + i;
+      const float y = top - 0.8f - (top - laneEndY - 1) * Hash(n, 5);
+      const float px = x + (Hash(n, 3) - 0.5f) * laneWidth * 0.6f;
+      const float size = 0.07f + 0.08f * Hash(n, 4);
+      const engine::Vec2 at = c.At({px, y});
+      r.DrawRoundedRect({at.x, at.y, c.Px(size * 1.6f), c.Px(size)}, c.Px(size * 0.5f),
+                        Solid(Tint(theme.pathEdge, 170)));
+    }
   }
 }
 

@@ -29,17 +29,17 @@ struct Decoration {
 };
 
 /// The cartoon battlefield in front of the chapter's far landscape: a forest
-/// line along the horizon, the ground in a soft gradient, a winding dirt path down to the wall,
-/// and trees, bushes, rocks, flowers and grass, all drawn with shapes in the
-/// colours of the chapter being played.
+/// line along the horizon, the ground in a soft gradient, a trodden track down
+/// to the wall for each lane the enemies march in, and trees, bushes, rocks,
+/// flowers and grass, all drawn with shapes in the colours of the chapter being played.
 class BattlefieldBackdrop : public engine::WorldDrawable {
  public:
   std::vector<FieldTheme> themes{FieldTheme{}};
   std::vector<Decoration> decorations;  // drawn far to near
   float horizonY = 6.3f;
-  float pathWidth = 2.2f;
-  float pathSway = 0.7f;
-  float pathEndY = -5;  // where the path meets the wall
+  std::vector<float> laneXs;  // the spawn columns
+  float laneWidth = 0.8f;
+  float laneEndY = -5;  // where the tracks meet the wall
 
   /// The theme of the chapter the battle plays (the first before a level is known).
   const FieldTheme& Theme() const;
@@ -49,7 +49,7 @@ class BattlefieldBackdrop : public engine::WorldDrawable {
  private:
   void DrawGround(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
   void DrawForestLine(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
-  void DrawPath(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
+  void DrawLanes(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme);
   void DrawDecoration(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme,
                       const Decoration& d, std::size_t index);
 

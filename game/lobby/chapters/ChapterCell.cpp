@@ -45,6 +45,13 @@ void BuildPage(engine::GameObject& root) {
   Look::Panel(stars->gameObject(), {{88, 76, 150, 255}, {56, 48, 104, 255}}, 55, 6, false)->raycastTarget = false;
   cell->_txtStar = Look::Text(stars->gameObject(), "Text", "", 50, engine::Color::White(), true);
   cell->_frameStar = &stars->gameObject();
+  engine::ui::RectTransform* hint = Look::Node(card->gameObject(), "UnlockHint", {0.5f, 0}, {0, 110}, {640, 130});
+  Look::Panel(hint->gameObject(), {{255, 255, 255, 230}, {226, 232, 248, 230}}, 40, 5, false)->raycastTarget = false;
+  engine::ui::Label* hintText = Look::Text(hint->gameObject(), "Text",
+                                           engine::Localization::Shared().Get("CHAPTER_LOCKED_HINT"), 38, Look::INK, false);
+  hintText->rectTransform().sizeDelta = {-40, -16};
+  hint->gameObject().SetActive(false);
+  cell->_unlockHint = &hint->gameObject();
 
   engine::ui::RectTransform* lock = Look::Node(card->gameObject(), "Lock", {0.5f, 1}, {0, -290}, {220, 220});
   auto* lockImage = lock->gameObject().AddComponent<engine::ui::Image>();
@@ -100,6 +107,7 @@ void ChapterCell::UpdateUI(LatestLevel lastest, std::function<void()> action) {
   }
   if (engine::ui::Image* lock = _imgLock.Get()) lock->SetEnabled(locked);
   SetActive(_frameStar, !locked);
+  SetActive(_unlockHint, locked);
 
   if (engine::ui::Label* length = _txtChapterLength.Get())
     length->text = fmt::format("Chapter Length: {0}", data.levels.size());

@@ -29,6 +29,7 @@ class ChapterCell : public engine::Component {
   engine::Ref<engine::GameObject> _commingSoon;
   engine::Ref<engine::GameObject> _frameStar;
   engine::Ref<engine::ui::Label> _txtStar;
+  engine::Ref<engine::GameObject> _unlockHint;  // in the stars' place on a locked chapter: what opens it
   engine::Color _colorSelected = engine::Color::White();
   engine::Color _colorUnselected{110, 110, 130, 255};
   bool _isUnlocked = false;

@@ -65,6 +65,7 @@ ChapterSelectionPopup* ChapterSelectionPopup::Create(engine::GameObject& parent)
     arrow->onClick.AddListener([popup, side] {
       if (engine::ui::PagingView* pages = popup->chapterScrollSnap.Get()) popup->ScrollTo(pages->CurrentPage() + side);
     });
+    (side < 0 ? popup->_btnPrevious : popup->_btnNext) = arrow;
   }
   root->gameObject().SetActive(false);
   return popup;
@@ -114,6 +115,7 @@ void ChapterSelectionPopup::SetupChapterSelection() {
     const int page = static_cast<int>(j);
     cell->SetData(chapter, lastest, [this, page] { ScrollTo(page); });
   }
+  ShowArrows(view->CurrentPage());
 }
 
 ChapterCell* ChapterSelectionPopup::CellAt(int page) const {
@@ -155,7 +157,15 @@ void ChapterSelectionPopup::OnChapterSelectionChangeStarted() {
   }
 }
 
+void ChapterSelectionPopup::ShowArrows(int page) {
+  const engine::ui::PagingView* view = chapterScrollSnap.Get();
+  const int last = view ? view->PageCount() - 1 : 0;
+  if (ButtonBase* previous = _btnPrevious.Get()) previous->gameObject().SetActive(page > 0);
+  if (ButtonBase* next = _btnNext.Get()) next->gameObject().SetActive(page < last);
+}
+
 void ChapterSelectionPopup::OnChapterSelectionChangeEnded(int page) {
+  ShowArrows(page);
   ChapterCell* cell = CellAt(page);
   if (!cell) return;
   _selectedCell = cell;

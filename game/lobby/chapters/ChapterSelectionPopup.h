@@ -21,6 +21,7 @@ class ChapterSelectionPopup : public PopupBase {
   engine::Ref<engine::ui::PagingView> chapterScrollSnap;
   const engine::Prefab* chapterCellPrefab = nullptr;
   engine::Ref<ButtonBase> _btnEnter;
+  engine::Ref<ButtonBase> _btnPrevious, _btnNext;  // each hidden where there is no page that way
   engine::Ref<ChapterCell> _selectedCell;
 
   /// Builds the popup, hidden, under `parent` (a full-screen canvas object).
@@ -39,6 +40,7 @@ class ChapterSelectionPopup : public PopupBase {
  private:
   engine::Routine IEScrollToCurrent();
   ChapterCell* CellAt(int page) const;
+  void ShowArrows(int page);
 
   PageMotion motion_;
 };

@@ -65,6 +65,7 @@ void BuildCell(engine::GameObject& root) {
   cell->_btnLock = Look::Button(root, "Locked", {1, 0.5f}, buttonAt, buttonSize, "", Look::GREY);
   engine::ui::RectTransform* lock = Look::Node(cell->_btnLock->gameObject(), "Icon", {0.5f, 0.5f}, {}, {90, 90});
   lock->gameObject().AddComponent<engine::ui::Image>()->sprite = "lock";
+  cell->_btnLock->onClick.AddListener(play);  // says why it cannot start
 }
 
 }  // namespace
@@ -106,12 +107,14 @@ void LevelCell::UpdateLockState() {
     frame->shape.fill = look.top;
     frame->shape.fillTo = look.bottom;
   }
-  Show(_btnLock, false);
+  // The world map lists every level: one that cannot start yet shows the lock instead of a play button.
+  const bool locked = !IsPlayable();
+  Show(_btnLock, locked);
   // The tutorial leads a new player to the second level with its own button.
-  const bool tutorialLevel = data.chapter == 1 && data.level == 2 && !IsAllTutorialCompleted();
+  const bool tutorialLevel = !locked && data.chapter == 1 && data.level == 2 && !IsAllTutorialCompleted();
   Show(_btnOKTut, tutorialLevel);
-  Show(_btnOK, !tutorialLevel && !completed);
-  Show(_btnRetry, !tutorialLevel && completed);
+  Show(_btnOK, !locked && !tutorialLevel && !completed);
+  Show(_btnRetry, !locked && !tutorialLevel && completed);
 }
 
 void LevelCell::UpdateStars() {
@@ -147,8 +150,19 @@ void LevelCell::OnBtnBattleClicked() {
     engine::Log::Error("LevelCell: no DataManager, stage {0}-{1} cannot be played", data.chapter, data.level);
     return;
   }
+  if (!IsPlayable()) {
+    const bool chapterOpen = dm->userChapters.IsChapterUnlocked(data.chapter);
+    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR,
+                                                   chapterOpen ? "WARNING_LEVEL_LOCKED" : "WARNING_CHAPTER_LOCKED");
+    return;
+  }
   dm->SetCurrentPlay(data.chapter, data.level);
   UIManager::Instance()->GoGamePlay(Game::TabType::NONE);
+}
+
+bool LevelCell::IsPlayable() const {
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  return dm && dm->userChapters.IsLevelPlayable(data.chapter, data.level);
 }
 
 }  // namespace Tavrin::UI::Lobby

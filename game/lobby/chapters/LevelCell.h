@@ -53,6 +53,7 @@ class LevelCell : public engine::Component {
 
  private:
   bool IsCompleted() const { return saveData && saveData->starNormal > 0; }
+  bool IsPlayable() const;
 };
 
 }  // namespace Tavrin::UI::Lobby

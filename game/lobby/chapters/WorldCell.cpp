@@ -11,6 +11,12 @@
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
+namespace {
+
+constexpr float BANNER_TOP = 30;      // from the top of the border
+constexpr float BANNER_HEIGHT = 250;
+
+}  // namespace
 
 WorldCell* WorldCell::Create(engine::GameObject& parent, engine::Vec2 size) {
   engine::ui::RectTransform* root = Look::Node(parent, "WorldCell", {0.5f, 0.5f}, {}, size);
@@ -22,14 +28,15 @@ WorldCell* WorldCell::Create(engine::GameObject& parent, engine::Vec2 size) {
   cell->_border = &border->gameObject();
 
   engine::ui::RectTransform* banner =
-      Look::Node(border->gameObject(), "Banner", {0.5f, 1}, {0, -200}, {size.x - 60, 340});
+      Look::Node(border->gameObject(), "Banner", {0.5f, 1}, {0, -BANNER_TOP - BANNER_HEIGHT * 0.5f},
+                 {size.x - 60, BANNER_HEIGHT});
   auto* bannerImage = banner->gameObject().AddComponent<engine::ui::Image>();
   bannerImage->raycastTarget = false;
   cell->_imgBanner = bannerImage;
   cell->_txtChap = Look::Text(banner->gameObject(), "Title", "", 44, engine::Color::White(), true);
 
-  // The levels between the banner and the play button along the bottom.
-  const float listHeight = size.y - 400 - 170;
+  // The levels between the banner and the play button along the bottom: three whole cells on a phone page.
+  const float listHeight = size.y - BANNER_TOP - BANNER_HEIGHT - 30 - 170;
   engine::ui::RectTransform* viewport =
       Look::Node(border->gameObject(), "Levels", {0.5f, 0}, {0, 170 + listHeight * 0.5f}, {size.x - 10, listHeight});
   viewport->gameObject().AddComponent<engine::ui::RectMask>();

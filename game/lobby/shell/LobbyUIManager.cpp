@@ -2,6 +2,7 @@
 
 #include "engine/messages/Messenger.h"
 #include "game/common/GameEvents.h"
+#include "game/lobby/chests/OpenChestPanel.h"
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/ui/UIManager.h"
@@ -48,6 +49,12 @@ void LobbyUIManager::ShowSquadTab(int heroId) {
 
 void LobbyUIManager::ShowShop() {
   if (Game::Tabbar* bar = _tabbarBar.Get()) bar->SelectTabByIndex(static_cast<int>(TabType::SHOP));
+}
+
+void LobbyUIManager::OpenChest(const Data::ShopItem& shopData) { OpenChest(shopData, ChestPayment{}); }
+
+void LobbyUIManager::OpenChest(const Data::ShopItem& shopData, const ChestPayment& payment) {
+  if (OpenChestPanel* panel = _chestPanel.Get()) panel->Open(shopData, payment);
 }
 
 void LobbyUIManager::ShowSettings() {

@@ -119,17 +119,18 @@ void PanelHome::UpdateChapter() {
   }
   _lastestChapter = dm->userChapters.GetLastestChapterLevel();
   const Content::ChapBasicInfo& basic = curChapter.basic;
+  // The stage the player stands at: a won level opens the next one.
+  const int topStage = VisibleLevelCount(basic.levelAmount, _lastestChapter);
   if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.chapName);
   if (engine::ui::Label* stage = _txtChapterStage.Get())
-    stage->text = fmt::format("Top Stage: {0}/{1} | {2} <sprite name=star>", _lastestChapter.level,
+    stage->text = fmt::format("Top Stage: {0}/{1} | {2} <sprite name=star>", topStage,
                               basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
   if (engine::ui::Image* image = _imgChapter.Get()) image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
 
-  const int reached = std::min(basic.levelAmount, _lastestChapter.level);
   if (engine::ui::Label* progress = _txtProgression.Get())
-    progress->text = fmt::format("{0} - Stage {1}/{2}", basic.chapName, reached, basic.levelAmount);
+    progress->text = fmt::format("{0} - Stage {1}/{2}", basic.chapName, topStage, basic.levelAmount);
   if (engine::ui::Slider* slider = _sliderProgress.Get()) {
-    const float ratio = basic.levelAmount > 0 ? static_cast<float>(reached) / static_cast<float>(basic.levelAmount) : 0;
+    const float ratio = basic.levelAmount > 0 ? static_cast<float>(topStage) / static_cast<float>(basic.levelAmount) : 0;
     engine::Tweens::Kill(slider);
     engine::Tweens::To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValueWithoutNotify(v); },
                        ratio, 0.5f)

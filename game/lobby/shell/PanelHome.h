@@ -43,7 +43,8 @@ class PanelHome : public PanelBase {
   engine::Ref<PanelBase> _panelDailyGift, _panelDailyReward, _panelLuckySpin;
 
   /// How many level cells the list shows: the chapter's levels up to the
-  /// latest one played, and one more once that one has a star.
+  /// latest one played, and one more once that one has a star. The last of
+  /// them is the stage the home card reports as the top stage.
   static int VisibleLevelCount(int levelRecords, const Data::UserChapter& latest);
 
   void Open() override;

@@ -33,7 +33,7 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
   view->pageWidth = PAGE.x;
   panel->mapScrollSnap = view;
 
-  engine::ui::RectTransform* navi = Look::Node(root->gameObject(), "Navi", {0.5f, 0.5f}, {0, -PAGE.y * 0.5f - 20}, {600, 50});
+  engine::ui::RectTransform* navi = Look::Node(root->gameObject(), "Navi", {0.5f, 0.5f}, {0, -PAGE.y * 0.5f - 20}, {440, 50});
   auto* dots = navi->gameObject().AddComponent<Navicontrol>();
   dots->view = view;
   panel->navicontrol = dots;
@@ -56,9 +56,12 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
     dots->dots.emplace_back(Look::Panel(dot->gameObject(), {{255, 255, 255, 255}, {255, 255, 255, 255}}, 18, 4, false));
   }
 
-  ButtonBase* previous = Look::Button(root->gameObject(), "Previous", {0, 0.5f}, {70, 40}, {110, 170}, "<", Look::ORANGE);
+  // The arrows flank the page dots under the map, clear of the level cells.
+  const float naviY = -PAGE.y * 0.5f - 20;
+  ButtonBase* previous =
+      Look::Button(root->gameObject(), "Previous", {0.5f, 0.5f}, {-300, naviY}, {130, 100}, "<", Look::ORANGE);
   previous->onClick.AddListener([panel] { panel->Click_Previous(); });
-  ButtonBase* next = Look::Button(root->gameObject(), "Next", {1, 0.5f}, {-70, 40}, {110, 170}, ">", Look::ORANGE);
+  ButtonBase* next = Look::Button(root->gameObject(), "Next", {0.5f, 0.5f}, {300, naviY}, {130, 100}, ">", Look::ORANGE);
   next->onClick.AddListener([panel] { panel->Click_Next(); });
   ButtonBase* close = Look::Button(root->gameObject(), "Close", {1, 1}, {-80, -260}, {120, 120}, "X", Look::RED);
   close->onClick.AddListener([panel] { panel->Close(); });
@@ -106,6 +109,25 @@ void PanelStage::Click_Next() {
   if (Navicontrol* navi = navicontrol.Get()) navi->Next();
 }
 
-void PanelStage::Click_Stage(int /*index*/) { UIManager::Instance()->GoGamePlay(Game::TabType::NONE); }
+void PanelStage::Click_Stage(int index) {
+  GamePlay::DataManager* dm = GamePlay::DataManager::Instance();
+  const WorldCell* cell = index >= 0 && static_cast<std::size_t>(index) < worldCells.size()
+                              ? worldCells[static_cast<std::size_t>(index)].Get()
+                              : nullptr;
+  if (!dm || !cell || !cell->data) return;
+  const Content::Chapter& chapter = *cell->data;
+  if (!dm->userChapters.IsChapterUnlocked(chapter.basic.id)) {
+    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_CHAPTER_LOCKED");
+    return;
+  }
+  int level = 1;
+  for (const GamePlay::ChapterLevel& l : chapter.levels) {
+    if (!dm->userChapters.IsLevelPlayable(chapter.basic.id, l.level)) break;
+    level = l.level;
+    if (dm->userChapters.GetLevelState(chapter.basic.id, l.level) != Data::LevelState::COMPLETED) break;
+  }
+  dm->SetCurrentPlay(chapter.basic.id, level);
+  UIManager::Instance()->GoGamePlay(Game::TabType::NONE);
+}
 
 }  // namespace Tavrin::UI::Lobby

@@ -23,7 +23,8 @@ class PanelStage : public PanelBase {
 
   void Click_Previous();
   void Click_Next();
-  /// Any stage starts a battle.
+  /// The page's play button: the chapter's next level to win (its last when all are won) starts;
+  /// a chapter still locked says why.
   void Click_Stage(int index);
 
   void Start() override;

@@ -93,6 +93,26 @@ TEST(Screenshot, RunAppReplaysInputIntoTheSavedFrame) {
   EXPECT_EQ(png.At(900, 1620), (Color{10, 200, 30, 255}));  // not mirrored to the bottom
 }
 
+// A tall window shoots a tall picture: the canvas keeps its shape, centred between bars.
+TEST(Screenshot, TheWindowSizeSetsThePictureSize) {
+  const auto shot = TempFile("tavrin_runapp_tall.png");
+  const auto input = TempFile("tavrin_runapp_tall.txt");
+  std::filesystem::remove(shot);
+  std::ofstream(input) << "3 900 300 press\n4 900 300 release\n";
+  AppOptions options;
+  options.screenshot = shot.string();
+  options.frames = 5;
+  options.inputFile = input.string();
+  options.windowWidth = 540;
+  options.windowHeight = 1200;
+  ASSERT_EQ(RunApp(options, BuildMarkerScene), 0);
+  const Png png(shot);
+  ASSERT_NE(png.surface, nullptr);
+  EXPECT_EQ(png.surface->w, 1080);
+  EXPECT_EQ(png.surface->h, 2400);
+  EXPECT_EQ(png.At(900, 240 + 300), (Color{255, 0, 0, 255}));
+}
+
 TEST(Screenshot, BadInputFileStopsTheRun) {
   AppOptions options;
   options.screenshot = TempFile("tavrin_never.png").string();

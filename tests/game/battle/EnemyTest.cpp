@@ -71,6 +71,18 @@ TEST_F(EnemyTest, DeadEnemiesAreNeverTargets) {
   EXPECT_EQ(m.GetClosestEnemy(origin, 10), nullptr);
 }
 
+TEST_F(EnemyTest, EnemiesStillWalkingInUnderTheHudAreNoTargets) {
+  GameplayManager& m = Quiet();
+  m.fieldTopY = 5.6f;
+  engine::Transform& origin = Origin({0, 0, 0});
+  EnemyActionController& above = Place({0, 5.7f, 5.7f});
+  EXPECT_EQ(m.GetClosestEnemy(origin, 12), nullptr);
+  EnemyActionController& atTheLine = Place({2, 5.6f, 5.6f});
+  EXPECT_EQ(m.GetClosestEnemy(origin, 12), &atTheLine);
+  above.transform().localPosition = {0, 5, 5};  // it has walked into view
+  EXPECT_EQ(m.GetClosestEnemy(origin, 12), &above);
+}
+
 TEST_F(EnemyTest, EnemiesMarchWithZFollowingYAndStandStillOutsidePlaying) {
   GameplayManager& m = Quiet();
   EnemyActionController& enemy = Place({0, 6, 0});

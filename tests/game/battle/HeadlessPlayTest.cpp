@@ -1,9 +1,11 @@
 // The designers' headless play: one line per level, the same for the same seed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "game/battle/headless/HeadlessPlay.h"
+#include "tests/support/TempFolder.h"
 
 namespace battletest {
 namespace {
@@ -42,6 +44,16 @@ TEST(HeadlessPlay, AShippedLevelPlaysToAnEndAndTheSameSeedPlaysItAgain) {
   EXPECT_TRUE(first.str().rfind("victory stars=", 0) == 0 || first.str().rfind("defeat stars=", 0) == 0)
       << first.str();
   EXPECT_NE(first.str().find(" killed="), std::string::npos);
+}
+
+TEST(HeadlessPlay, ADataFolderThatDoesNotExistYetIsMadeForANewPlayer) {
+  testsupport::TempFolder parent;
+  HeadlessPlayOptions options;
+  options.dataDir = parent.path() / "new" / "player";
+  options.seed = 1;
+  std::ostringstream out;
+  EXPECT_LE(RunHeadlessPlay(options, out), 1) << out.str();
+  EXPECT_TRUE(std::filesystem::is_directory(options.dataDir));
 }
 
 TEST(HeadlessPlay, ALevelOutsideTheContentIsAnError) {

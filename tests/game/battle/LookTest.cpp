@@ -22,7 +22,7 @@ TEST_F(LookTest, TheMiddleOfWaveTwoShowsTheWholeBattle) {
   // A kill just before the picture leaves a coin on its way to the counter.
   if (auto living = Living(); !living.empty()) Kill(*living.front());
   app.RunFrames(20);
-  const std::string file = "battle_wave2.png";
+  const std::string file = (folder / "battle_wave2.png").string();  // the fixture's own folder
   ASSERT_TRUE(app.SaveScreenshot(file));
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(m.stats.enemiesKilled, 0);

@@ -40,11 +40,12 @@ TEST_F(PopupTest, LocksFollowTheChaptersOpenedAndOnlyAnOpenOtherChapterCanBeEnte
     bool locked;
     bool enterShown;
     std::string title;
+    bool previousShown, nextShown;
   };
   const std::vector<Case> cases = {
-      {0, false, false, "1." + Data()->chapters[0].basic.chapName},  // the selected chapter
-      {1, false, true, "2." + Data()->chapters[1].basic.chapName},
-      {2, true, false, "Coming soon!"},  // marked for lock: only the coming-soon look
+      {0, false, false, "1." + Data()->chapters[0].basic.chapName, false, true},  // the selected chapter
+      {1, false, true, "2." + Data()->chapters[1].basic.chapName, true, true},
+      {2, true, false, "Coming soon!", true, false},  // marked for lock: only the coming-soon look
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
@@ -54,6 +55,9 @@ TEST_F(PopupTest, LocksFollowTheChaptersOpenedAndOnlyAnOpenOtherChapterCanBeEnte
     EXPECT_EQ(Popup()._btnEnter->gameObject().activeSelf(), c.enterShown);
     EXPECT_EQ(Popup()._txtTitle->text, c.title);
     EXPECT_EQ(Popup()._transTitle->transform().localScale.x, 1.0f);
+    EXPECT_EQ(Popup()._btnPrevious->gameObject().activeSelf(), c.previousShown);
+    EXPECT_EQ(Popup()._btnNext->gameObject().activeSelf(), c.nextShown);
+    EXPECT_FALSE(cell._unlockHint->activeSelf()) << "open and coming-soon chapters have no unlock hint";
   }
   EXPECT_TRUE(Page(2)._commingSoon->activeSelf());
 }
@@ -63,6 +67,7 @@ TEST_F(PopupTest, EnteringALockedChapterChangesNothingButStillCloses) {
   OpenPopup();
   ShowPage(1);
   EXPECT_TRUE(Page(1)._imgLock->enabled());
+  EXPECT_TRUE(Page(1)._unlockHint->activeSelf()) << "a locked chapter says what opens it";
   EXPECT_FALSE(Page(1)._frameStar->activeSelf());
   MessageCounter changed(GameEvents::UPDATE_SELECTED_CHAPTER);
   Popup().OnEnterClicked();
@@ -91,4 +96,15 @@ TEST_F(PopupTest, EnteringAnOpenChapterSelectsItAndTheHomeTabFollows) {
   EXPECT_FALSE(Popup()._btnEnter->gameObject().activeSelf());
   Popup().OnEnterClicked();
   EXPECT_EQ(changed.count, 1);
+}
+
+TEST_F(PopupTest, TheChaptersTagOpensThePopupAlsoWhereItSticksOutAboveTheBanner) {
+  OpenLobby();
+  engine::GameObject& banner = Home()._btnChapter->gameObject();
+  const engine::Rect tag = banner.FindChild("Hint")->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  const engine::Vec2 point{tag.Center().x, tag.yMax() - 6};
+  ASSERT_GT(point.y, banner.GetComponent<engine::ui::RectTransform>()->CanvasRect().yMax());
+  app.Tap(point);
+  app.RunFrames(2);
+  EXPECT_TRUE(Popup().gameObject().activeSelf());
 }

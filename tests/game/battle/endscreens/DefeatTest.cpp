@@ -1,6 +1,7 @@
 // The defeat screen on the real battle scene: revives for gems and for an
 // advert, the countdowns on real time, and the home offer.
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "tests/game/battle/endscreens/EndScreenFixture.h"
 
 namespace battletest {
@@ -32,6 +33,7 @@ TEST_F(DefeatTest, APaidReviveTakesTheGemsAndResumesAbout4SecondsLaterWhileTheBa
   app.RunFrames(30);
   EXPECT_TRUE(ReviveOffered());
   EXPECT_EQ(panel._txtRevive->text, "<sprite name=gem> 20");
+  EXPECT_EQ(panel._btnGemRevive->gameObject().GetComponent<engine::ui::Image>()->shape.fill, panel._gemReviveLook.top);
   const std::vector<engine::Vec3> standing = [&] {
     std::vector<engine::Vec3> at;
     for (EnemyActionController* e : Living()) at.push_back(e->transform().GetPosition());
@@ -73,14 +75,17 @@ TEST_F(DefeatTest, TheOfferCountsDownOnRealTimeAndThenOnlyHomeRemains) {
   Begin();
   GameOverPanel& panel = Defeat();
   std::vector<std::string> shown;
+  int emptyRingFrames = 0;
   const double openedAt = engine::Time::RealTime();
   while (ReviveOffered() && engine::Time::RealTime() - openedAt < 10) {
     app.RunFrames(1);
     const engine::ui::Label& timer = *panel._txtTimer;
+    if (panel._timerBadge->activeInHierarchy() && timer.color.a == 0) ++emptyRingFrames;
     if (timer.gameObject().activeInHierarchy() && timer.color.a == 255 && (shown.empty() || shown.back() != timer.text))
       shown.push_back(timer.text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  EXPECT_EQ(emptyRingFrames, 0) << "the ring comes in with its first number";
   EXPECT_NEAR(engine::Time::RealTime() - openedAt, 6.8, 0.2);  // the offer comes in, then 0.5 s and six counts
   EXPECT_TRUE(panel._btnHome->gameObject().activeInHierarchy());
   EXPECT_EQ(manager->State, GameState::SHOWING_RESULT_FAIL);
@@ -91,6 +96,8 @@ TEST_F(DefeatTest, TooFewGemsChangeNothing) {
   Begin();
   GameOverPanel& panel = Defeat();
   app.RunFrames(30);
+  const auto& body = panel._btnGemRevive->gameObject().GetComponent<engine::ui::Image>()->shape;
+  EXPECT_EQ(body.fill, panel._gemShortLook.top) << "the gem button looks out of reach";
   TapOn(*panel._btnGemRevive);
   app.RunSeconds(5);
   EXPECT_EQ(messages, std::vector<std::string>{"WARNING_GEM_NOT_ENOUGH"});

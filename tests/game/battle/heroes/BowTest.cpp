@@ -115,11 +115,13 @@ TEST_F(BowField, AHeldFingerSteersTheBowUntilASecondAfterItLifts) {
   app.Press(Screen(From(*bow, {-3, 3})));  // up and to the left, 45 degrees the other way
   app.RunFrames(60);
   EXPECT_TRUE(bow->_usingManualTarget);
+  EXPECT_TRUE(bow->FollowsFinger()) << "the aim marker shows under the finger";
   EXPECT_NEAR(BowAngle(*bow), 45, 0.5f);
 
   app.Release(Screen(From(*bow, {-3, 3})));
   app.RunFrames(45);  // 0.9 s after the finger lifted: still the finger's point
   EXPECT_TRUE(bow->_usingManualTarget);
+  EXPECT_FALSE(bow->FollowsFinger()) << "the marker leaves with the finger";
   EXPECT_NEAR(BowAngle(*bow), 45, 0.5f);
   app.RunFrames(75);
   EXPECT_FALSE(bow->_usingManualTarget);

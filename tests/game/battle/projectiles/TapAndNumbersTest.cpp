@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/battle/damage/DamageText.h"
+#include "game/battle/damage/DamageTextStagger.h"
 #include "game/battle/projectiles/AttackingTap.h"
 #include "game/battle/projectiles/ProjectileTemplates.h"
 #include "tests/game/battle/heroes/BattleField.h"
@@ -94,6 +95,26 @@ TEST_P(DamageTextTest, ANumberRisesFadesAndGoesBack) {
 INSTANTIATE_TEST_SUITE_P(Looks, DamageTextTest,
                          ::testing::Values(NumberCase{false, engine::Color::White(), 1},
                                            NumberCase{true, engine::Color{255, 196, 40, 255}, 1.5f}));
+
+TEST(DamageTextStagger, QuickHitsOnOneSpotStartARowUnderTheRisingOnesAndTheSpotFreesAgain) {
+  using Stagger = GP::DamageTextStagger;
+  const Stagger::Flight flight{1, 0.5f};  // 2 world units a second
+  Stagger stagger;
+  const engine::Vec3 hit{1, 2, 0};
+  const engine::Vec3 first = stagger.Place(hit, 10.0, flight);
+  const engine::Vec3 second = stagger.Place({1.1f, 2, 0}, 10.05, flight);
+  const engine::Vec3 third = stagger.Place(hit, 10.05, flight);
+  EXPECT_EQ(first, hit);
+  // The first has risen 0.1 by now; each new one keeps a row under the lowest one rising.
+  EXPECT_NEAR(second.y, hit.y + 0.1f - Stagger::ROW_HEIGHT, 1e-4f);
+  EXPECT_NEAR(third.y, second.y - Stagger::ROW_HEIGHT, 1e-4f);
+  EXPECT_LT((second.x - hit.x) * (third.x - hit.x), 0) << "stacked numbers alternate sides";
+
+  EXPECT_EQ(stagger.Place({4, 2, 0}, 10.06, flight), (engine::Vec3{4, 2, 0})) << "a hit elsewhere has its own spot";
+  Stagger later;
+  later.Place(hit, 10.0, flight);
+  EXPECT_EQ(later.Place(hit, 10.3, flight), hit) << "the one before has risen more than a row";
+}
 
 }  // namespace
 }  // namespace battletest
