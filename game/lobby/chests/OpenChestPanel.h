@@ -42,7 +42,6 @@ class OpenChestPanel : public PanelBase {
   /// Opens a chest of the entry's first reward, paid with `payment` (a chest
   /// already earned pays nothing). Only golden and epic chests open; for
   /// anything else, or when the chest cannot be paid, nothing happens.
-  using PanelBase::Open;
   void Open(const Data::ShopItem& shopData, const ChestPayment& payment = {});
   void OnOpenAgainClicked();
 
