@@ -11,6 +11,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/tutorial/HandCursor.h"
 #include "game/tutorial/TutorialManager.h"
@@ -36,6 +37,25 @@ void InstallLobbyHooks() {
     UI::UIManager::Instance()->ShowConfirmPopup(text, yes, no, std::move(onYes), std::move(onNo));
   };
   // The battle's toasts take the top banner: the middle one would cover the end screens' titles.
+  battle.logChapterLevel = [](int chapter, int level, GamePlay::LevelEventType type, int stars,
+                              std::string_view detail) {
+    using Services::AnalyticsManager;
+    using Services::LevelEventType;
+    switch (type) {
+      case GamePlay::LevelEventType::START:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::START);
+        break;
+      case GamePlay::LevelEventType::REPLAY:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::REPLAY);
+        break;
+      case GamePlay::LevelEventType::COMPLETE:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::COMPLETE, stars);
+        break;
+      case GamePlay::LevelEventType::FAIL:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::FAIL, detail);
+        break;
+    }
+  };
   battle.showErrorMessage = [](std::string_view key) {
     UI::UIManager::Instance()->ShowLocalizationMessage(UI::MessageType::ERROR_TOP, key);
   };
