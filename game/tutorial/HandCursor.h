@@ -17,7 +17,7 @@ class TutorialMasked;
 /// every frame and stays out of sight while the target is not on screen.
 class HandCursor : public engine::Component {
  public:
-  static constexpr int UI_ORDER = 150;  // over the scenes' canvases and the shared popups
+  static constexpr int UI_ORDER = 90;  // over the scenes' canvases, under the shared popups and the loading screen
   static constexpr std::string_view TEMPLATE = "Prefabs/UI/HandCursor";
 
   engine::Ref<engine::GameObject> _handTap, _handIdle, _handDrag;

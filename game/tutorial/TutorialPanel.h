@@ -24,7 +24,7 @@ namespace Tavrin::Tutorial {
 class TutorialPanel : public UI::PanelBase {
  public:
   static constexpr float LETTERS_PER_SECOND = 45;  // real time, so it types on a paused game
-  static constexpr int UI_ORDER = 160;             // over the hand and its dark cover
+  static constexpr int UI_ORDER = 95;              // over the hand and its cover, under the loading screen
 
   engine::Ref<engine::ui::Canvas> _canvas;
   engine::Ref<engine::GameObject> _trsDialog;
