@@ -19,6 +19,7 @@ struct GameEvents {
   static constexpr std::string_view UPDATE_SELECTED_CHAPTER = "UPDATE_SELECTED_CHAPTER";  // none
   static constexpr std::string_view SQUAD_ADD_HERO = "SQUAD_ADD_HERO";      // int: hero id, sent 0.5 s late
   static constexpr std::string_view HAS_DAILY_REWARD = "HAS_DAILY_REWARD";  // bool: a reward can be claimed
+  static constexpr std::string_view TUTORIAL_COMPLETED = "TUTORIAL_COMPLETED";  // none: the last step is done
   static constexpr std::string_view SELECT_HERO_CELL_KEY = "SELECT_HERO_CELL_KEY";  // the selected hero cell
   static constexpr std::string_view EQUIP_EQUIPMENT = "EQUIP_EQUIPMENT";            // the equipment item record
   static constexpr std::string_view UNEQUIP_EQUIPMENT = "UNEQUIP_EQUIPMENT";        // the equipment item record

@@ -10,6 +10,7 @@
 #include "game/data/DataHooks.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/UIManager.h"
 
@@ -38,6 +39,25 @@ void InstallBattleHooks() {
   battle.showConfirmImagePopup = [](std::string text, std::string sprite, std::string yes, std::string no,
                                     std::function<void()> onYes, std::function<void()> onNo) {
     UI::UIManager::Instance()->ShowConfirmImagePopup(text, sprite, yes, no, std::move(onYes), std::move(onNo));
+  };
+  battle.logChapterLevel = [](int chapter, int level, GamePlay::LevelEventType type, int stars,
+                              std::string_view detail) {
+    using Services::AnalyticsManager;
+    using Services::LevelEventType;
+    switch (type) {
+      case GamePlay::LevelEventType::START:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::START);
+        break;
+      case GamePlay::LevelEventType::REPLAY:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::REPLAY);
+        break;
+      case GamePlay::LevelEventType::COMPLETE:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::COMPLETE, stars);
+        break;
+      case GamePlay::LevelEventType::FAIL:
+        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::FAIL, detail);
+        break;
+    }
   };
   // The battle's toasts take the top banner: the middle one would cover the end screens' titles.
   battle.showErrorMessage = [](std::string_view key) {

@@ -1,5 +1,7 @@
 #include "game/scenes/GamePlayScene.h"
 
+#include "game/ui/controls/ButtonBase.h"
+
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -161,6 +163,8 @@ void BuildGamePlay() {
 
   const Scenes::HudParts hud = Scenes::BuildHud(layout);
   roots.push_back(hud.canvasRoot);
+  // The lobby's tutorial does not reach into the battle: its skill hint is its own.
+  UI::LeaveOutOfTutorialLock(*hud.canvasRoot);
   BuildMusic(roots);
   engine::GameObject* tap = Root(roots, "TapAttack");
   tap->transform().localPosition = {layout.tapAttack.x, layout.tapAttack.y, 0};

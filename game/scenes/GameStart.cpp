@@ -9,6 +9,9 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/ui/tutorial/HandCursor.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/helpers/GameLanguage.h"
 
@@ -19,6 +22,10 @@ void RegisterScenesAndStart(engine::Engine& engine) {
   UI::GameLanguage::ApplySaved();
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_LEVEL_UP), UI::Lobby::LevelUpPanel::Template());
   engine.resources().RegisterPrefab(std::string(UI::UIManager::PANEL_DEBUG), Debug::DebugPanelTemplate());
+  engine.resources().RegisterPrefab(std::string(Tutorial::TutorialManager::PANEL_TUTORIAL),
+                                    engine::Prefab{{}, Tutorial::TutorialPanel::BuildTemplate});
+  engine.resources().RegisterPrefab(std::string(Tutorial::HandCursor::TEMPLATE),
+                                    engine::Prefab{{}, Tutorial::HandCursor::BuildTemplate});
 
   engine::SceneManager& scenes = engine.scenes();
   scenes.RegisterScene(std::string(SPLASH_SCENE), BuildSplashScene);

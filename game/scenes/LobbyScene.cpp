@@ -19,6 +19,7 @@
 #include "game/lobby/shell/TabbarButtonBase.h"
 #include "game/lobby/wheel/FortuneWheelManager.h"
 #include "game/scenes/LobbySceneParts.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin {
@@ -38,6 +39,8 @@ bool EventsUnlocked() {
 }  // namespace
 
 void BuildLobbyScene(engine::Scene&) {
+  // The tutorial reads the loaded record, so it starts here and stays from then on.
+  if (!Tutorial::TutorialManager::instance) Tutorial::TutorialManager::Create(Tutorial::TutorialManager::LoadShippedSteps());
   // Wired while inactive, so every screen wakes with its parts in place.
   engine::GameObject* canvas = engine::CreateGameObject("LobbyCanvas");
   canvas->SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
@@ -98,12 +99,13 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     const char* name;
     const char* icon;
     const char* caption;
+    std::string_view tutorialKey;
   };
-  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "TAB_SHOP"},
-                                     {"Heroes", "tab_heroes", "TAB_HEROES"},
-                                     {"Fight", "tab_fight", "TAB_FIGHT"},
-                                     {"Formation", "tab_formation", "TAB_FORMATION"},
-                                     {"Events", "tab_events", "TAB_EVENTS"}}};
+  constexpr std::array<Tab, 5> TABS{{{"Shop", "tab_shop", "TAB_SHOP", ""},
+                                     {"Heroes", "tab_heroes", "TAB_HEROES", Tutorial::TutorialKeys::HEROES_TAB},
+                                     {"Fight", "tab_fight", "TAB_FIGHT", Tutorial::TutorialKeys::HOME_TAB},
+                                     {"Formation", "tab_formation", "TAB_FORMATION", ""},
+                                     {"Events", "tab_events", "TAB_EVENTS", ""}}};
   const float width = 1080.0f / static_cast<float>(TABS.size());
   for (std::size_t i = 0; i < TABS.size(); ++i) {
     const float x = width * (static_cast<float>(i) + 0.5f) - 540.0f;
@@ -112,6 +114,7 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     catcher->color = Color::Clear();  // the whole slot takes the press
     auto* button = slot->gameObject().AddComponent<Game::TabbarButtonBase>();
     button->buttonAnimType = UI::ButtonAnimationtype::Back;
+    button->tutorialKey = std::string(TABS[i].tutorialKey);
 
     RectTransform* highlight = Look::Node(slot->gameObject(), "Highlight", {0.5f, 0.5f}, {0, 6}, {width - 14, 200});
     engine::ui::Image* glow = Look::Panel(highlight->gameObject(), Look::ORANGE, 44, 6, false);

@@ -15,6 +15,7 @@
 #include "game/lobby/heroes/UpgradeEffect.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/RowLayout.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
 
@@ -162,8 +163,10 @@ void BuildHeroTabContent(GameObject& contents, PanelHeroes& panel) {
   top->interactable = false;
   panel.btnMaxLevel = top;
   for (auto* action : {panel.btnUpgrade.Get(), panel.btnBuy.Get()}) action->txtTitle->fontSize = 54;
+  panel.btnBuy->tutorialKey = Tutorial::TutorialKeys::RECRUIT_HERO;
   panel.btnAddToSquad =
       Look::Button(tab, "AddToSquad", {0.5f, 1}, {255, -360}, actionSize, terms.Get("HEROES_TO_SQUAD"), Look::BLUE);
+  panel.btnAddToSquad->tutorialKey = Tutorial::TutorialKeys::ADD_TO_SQUAD;
 
   GameObject& list = Look::Node(tab, "Heroes", {0.5f, 0}, {0, 130}, {1040, 250})->gameObject();
   list.AddComponent<UI::RowLayout>()->spacing = {14, 0};

@@ -10,6 +10,7 @@
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/UIBadge.h"
 #include "game/ui/controls/UserLevelBar.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
 
@@ -112,6 +113,7 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
   panel._btnReward = SideButton(g, "Reward", next(), "gift", "GIFTS", Look::RED);
   panel._btnRewardAnim = panel._btnReward->gameObject().FindChild("Icon");
   panel._btnDailyReward = SideButton(g, "Daily", next(), "daily", "DAILY", Look::ORANGE);
+  panel._btnDailyReward->tutorialKey = Tutorial::TutorialKeys::DAILY_REWARD;
   panel._btnLuckySpin = SideButton(g, "Spin", next(), "spin", "SPIN", Look::PURPLE);
   panel._btnQuest = SideButton(g, "Quest", next(), "quest", "QUEST", Look::GREEN);
   panel._btnMap = SideButton(g, "Map", next(), "map", "MAP", Look::BLUE);
@@ -144,6 +146,9 @@ void BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
 UI::Lobby::PanelHome* BuildHome(GameObject& main) {
   RectTransform* root = Look::Fill(main, "PanelHome");
   auto* panel = root->gameObject().AddComponent<UI::Lobby::PanelHome>();
+  // A new player is greeted when the home tab first opens.
+  panel->allowTutorial = true;
+  panel->tutKey = Tutorial::TutorialKeys::WELCOME;
   panel->_levelBar = UI::Lobby::UserLevelBar::Create(root->gameObject(), {0, 0}, {660, 140});
   panel->_levelBar->gameObject().GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
   panel->_levelBar->gameObject().GetComponent<RectTransform>()->anchoredPosition = {360, -95};

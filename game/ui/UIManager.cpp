@@ -1,5 +1,8 @@
 #include "game/ui/UIManager.h"
 
+#include "game/ui/tutorial/HandCursor.h"
+#include "game/ui/controls/ButtonBase.h"
+
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
@@ -60,8 +63,14 @@ T* UIManager::Spawn(engine::Ref<T>& slot, std::string_view path) {
     engine::Destroy(object);
     return nullptr;
   }
+  LeaveOutOfTutorialLock(*object);
   slot = component;
   return component;
+}
+
+Tutorial::HandCursor* UIManager::SpawnTutorialHand(engine::ui::RectTransform&) {
+  // The hand has a canvas of its own and follows the control it points at.
+  return Spawn(_handCursor, Tutorial::HandCursor::TEMPLATE);
 }
 
 void UIManager::ShowLocalizationMessage(MessageType type, std::string_view localizationKey) {

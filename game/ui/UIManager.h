@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/routines/Routine.h"
 #include "game/common/MessageType.h"
 #include "game/common/SingleInstance.h"
@@ -16,6 +17,10 @@
 
 namespace Tavrin::Data {
 struct UserEXPData;
+}
+
+namespace Tavrin::Tutorial {
+class HandCursor;
 }
 
 namespace Tavrin::UI {
@@ -60,6 +65,7 @@ class UIManager : public engine::Component, public Game::SingleInstance<UIManage
   engine::Ref<ConfirmPopupWithImage> _confirmPopupImage;
   engine::Ref<MessagePopup> _messagePopup;
   engine::Ref<LevelUpPanelBase> _levelUpPanel;
+  engine::Ref<Tutorial::HandCursor> _handCursor;
   Game::TabType _targetType = Game::TabType::NONE;
 
   /// A toast with the translation of `localizationKey` (the key itself when it
@@ -77,6 +83,8 @@ class UIManager : public engine::Component, public Game::SingleInstance<UIManage
                                std::function<void()> confirm, std::function<void()> cancel);
   void ShowRewardPanel(const std::vector<Data::RewardItem>& items, bool saveToData);
   void ShowLevelUpPanel(const Data::UserEXPData& level);
+  /// The tutorial's pointing hand, made on first use; it points at `rect` once shown.
+  Tutorial::HandCursor* SpawnTutorialHand(engine::ui::RectTransform& rect);
   /// Debug builds only; elsewhere a log line.
   void ShowDebugPopup();
 

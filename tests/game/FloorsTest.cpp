@@ -10,8 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's folders from the bottom floor up (docs/ARCHITECTURE.md); main.cpp stands above them all.
-const std::vector<std::string> FLOORS = {"common",  "data",  "audio", "ui",     "services",
-                                         "content", "debug", "lobby", "battle", "scenes"};
+const std::vector<std::string> FLOORS = {"common",   "data",  "audio", "ui",    "services", "content",
+                                         "tutorial", "debug", "lobby", "battle", "scenes"};
 
 // The floor of a path below game/ ("data/tables/ShopData.h" -> 1), FLOORS.size() for main.cpp, -1 for none.
 int FloorOf(const std::string& relative) {

@@ -7,6 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelRewardCell.h"
 #include "game/lobby/shell/TutorialState.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/helpers/Terms.h"
 
@@ -90,6 +91,11 @@ void LevelCell::SetData(const GamePlay::ChapterLevel& info, const Data::UserChap
   saveData = savedData ? std::optional<Data::UserChapter>(*savedData) : std::nullopt;
   if (engine::ui::Label* title = _txtLevel.Get()) title->text = TermFormat("STAGE_NAME", info.chapter, info.level);
   _onClickAction = std::move(onClicked);
+  // Set before the buttons start, when they register with the tutorial.
+  if (ButtonBase* play = _btnOK.Get(); play && info.chapter == 1 && info.level == 1)
+    play->tutorialKey = Tutorial::TutorialKeys::PLAY_1_1;
+  if (ButtonBase* play = _btnOKTut.Get(); play && info.chapter == 1 && info.level == 2)
+    play->tutorialKey = Tutorial::TutorialKeys::PLAY_1_2;
   UpdateLockState();
   UpdateStars();
   UpdateRewards();

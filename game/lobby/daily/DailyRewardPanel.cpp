@@ -40,8 +40,20 @@ std::string Translated(std::string_view key, const Args&... args) {
 
 }  // namespace
 
-void DailyRewardPanel::OnEnable() { Subscribe(); }
-void DailyRewardPanel::OnDisable() { Unsubscribe(); }
+void DailyRewardPanel::OnEnable() {
+  Subscribe();
+  engine::Messenger::Get().AddListener(GameEvents::TUTORIAL_COMPLETED, this, &DailyRewardPanel::OnTutorialCompleted);
+}
+
+void DailyRewardPanel::OnDisable() {
+  Unsubscribe();
+  engine::Messenger::Get().RemoveListener(GameEvents::TUTORIAL_COMPLETED, this, &DailyRewardPanel::OnTutorialCompleted);
+}
+
+void DailyRewardPanel::OnTutorialCompleted(const engine::Message&) {
+  // A day that waited for the tutorial is offered as soon as it ends.
+  if (readyToClaim) Open();
+}
 
 void DailyRewardPanel::Subscribe() {
   DailyRewards* calendar = dailyRewards.Get();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/messages/Messenger.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -56,6 +57,7 @@ class DailyRewardPanel : public PanelBase {
 
  private:
   engine::Routine IETick();
+  void OnTutorialCompleted(const engine::Message& message);
   void Subscribe();
   void Unsubscribe();
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
-#include "game/lobby/heroes/LobbyAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/common/GameEvents.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/look/CartoonLook.h"
@@ -188,8 +188,8 @@ void ItemDetailPopup::OnUpgradeClicked() {
     _isUpgrading = false;
     return;
   }
-  LobbyAnalytics::LogUpgradeReward(UpgradeEventType::UPGRADE_WEAPON_SUCCESS, "success", fmt::format("{0}", item.id),
-                                   levelBefore, 0, cost.coins, cost.scrolls);
+  Services::AnalyticsManager::LogUpgradeReward(Services::UpgradeEventType::UPGRADE_WEAPON_SUCCESS, "success",
+                                               fmt::format("{0}", item.id), levelBefore, 0, cost.coins, cost.scrolls);
   UiSounds::Play(&Audio::AudioController::CraftItem);
   UpdateUpgradeInfo();
   if (EquipmentItemCell* cell = _cell.Get()) cell->UpdateUI();

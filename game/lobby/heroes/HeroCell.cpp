@@ -11,6 +11,7 @@
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/controls/ButtonBase.h"
 
 namespace Tavrin::UI::Lobby {
@@ -84,6 +85,9 @@ void HeroCell::Awake() { SetIsSelected(false); }
 
 void HeroCell::SetData(const Data::UnitDataDetail& hero) {
   baseData = hero;
+  // The tutorial recruits the first hero; set before the cell's button starts.
+  if (auto* button = gameObject().GetComponent<ButtonBase>(); button && hero.data.id == 1)
+    button->tutorialKey = Tutorial::TutorialKeys::SELECT_HERO;
   Refresh();
 }
 

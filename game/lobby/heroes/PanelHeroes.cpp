@@ -9,7 +9,7 @@
 #include "game/lobby/equipment/EquipmentPanel.h"
 #include "game/lobby/heroes/HeroCell.h"
 #include "game/lobby/heroes/HeroesTab.h"
-#include "game/lobby/heroes/LobbyAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/lobby/heroes/UpgradeEffect.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/common/GameEvents.h"
@@ -169,7 +169,8 @@ void PanelHeroes::UpgradeHero() {
   if (!cell) return;
   const HeroUpgradeResult result = cell->UpgradeToNextLevel();
   const std::int32_t level = cell->saveData ? cell->saveData->level : 0;
-  LobbyAnalytics::LogUpgradeReward(
+  using Services::UpgradeEventType;
+  Services::AnalyticsManager::LogUpgradeReward(
       result.success ? UpgradeEventType::UPGRADE_HERO_SUCCESS : UpgradeEventType::UPGRADE_HERO_FAIL, result.reason,
       fmt::format("{0}", cell->baseData.data.id), level, result.gemCost, result.coinCost, 0);
   if (!result.success) return;

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/DataManager.h"
-#include "game/lobby/heroes/LobbyAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/lobby/squad/HeroSelectionCell.h"
 #include "game/lobby/squad/HeroSlotButton.h"
 #include "game/common/GameEvents.h"
@@ -185,7 +185,7 @@ void PanelFormation::AddHeroToSquad(int hero) {
     return;
   }
   dm->userHeroSlots.SetSlot(empty->slot, hero);
-  LobbyAnalytics::LogChangedFormation();
+  Services::AnalyticsManager::LogChangedFormation();
   UpdateUI();
 }
 

@@ -1,15 +1,35 @@
 #include "game/ui/controls/ButtonBase.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/tutorial/HandCursor.h"
+#include "game/ui/tutorial/TutorialData.h"
 #include "game/ui/ScreenLinks.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/controls/UIBadge.h"
 
 namespace Tavrin::UI {
 
 using engine::ui::PointerEventData;
+
+void ButtonBase::ShowTutHand(const Tutorial::TutorialStep& step) {
+  engine::ui::RectTransform* rect = _rectTransform ? _rectTransform.Get() : gameObject().GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  tutorialHand = UIManager::Instance()->SpawnTutorialHand(*rect);
+  if (Tutorial::HandCursor* hand = tutorialHand.Get()) hand->ShowHand(step, *rect, _fitTutMask.Get());
+  isInTutorial = true;
+  if (step.pauseGame) engine::Time::SetTimeScale(0);
+}
+
+void LeaveOutOfTutorialLock(engine::GameObject& root) {
+  std::vector<ButtonBase*> buttons;
+  root.GetComponentsInChildren(buttons, true);
+  for (ButtonBase* button : buttons) button->checkTutorial = false;
+}
 
 void ButtonBase::SetTitle(std::string_view title) {
   if (engine::ui::Label* label = txtTitle.Get()) label->text = std::string(title);
@@ -98,8 +118,10 @@ void ButtonBase::OnPointerClick(PointerEventData& data) {
   ITutorialHook* tutorial = ITutorialHook::Current();
   if (!tutorial) return;
   if (isInTutorial) {
-    tutorial->OnCurTutorialDone(tutorialKey);
     isInTutorial = false;
+    // The hand goes with the finished step; the next tap step brings it back.
+    if (Tutorial::HandCursor* hand = tutorialHand.Get(); hand && hand->Target() == _rectTransform.Get()) hand->Hide();
+    tutorial->OnCurTutorialDone(tutorialKey);
   }
   if (playAudioOnClick) UiSounds::PlayOr(true, customClickAudio, &Audio::AudioController::ClickButton);
 }

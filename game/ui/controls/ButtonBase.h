@@ -10,6 +10,11 @@
 #include "engine/ui/UiEvent.h"
 #include "game/audio/SoundBank.h"
 
+namespace Tavrin::Tutorial {
+class HandCursor;
+struct TutorialStep;
+}  // namespace Tavrin::Tutorial
+
 namespace Tavrin::UI {
 
 class UIBadge;
@@ -34,6 +39,7 @@ class ButtonBase : public engine::ui::Button {
   bool checkTutorial = true;
   bool isInTutorial = false;
   std::string tutorialKey;
+  engine::Ref<Tutorial::HandCursor> tutorialHand;  // the hand last shown on this button
   bool _isTutorialDone = false;
   /// The rectangle the tutorial's hole is fitted to; the button's own when empty.
   engine::Ref<engine::ui::RectTransform> _fitTutMask;
@@ -50,6 +56,8 @@ class ButtonBase : public engine::ui::Button {
   Audio::Clip customClickAudio;  // instead of the shared click cue
   engine::Ref<engine::ui::RectTransform> _rectTransform;
 
+  /// Points the tutorial's hand at this button and lets it through the lock.
+  void ShowTutHand(const Tutorial::TutorialStep& step);
   void SetTitle(std::string_view title);
   void ShowBadge(int count);
   void AddBadge(int count);
@@ -70,6 +78,10 @@ class ButtonBase : public engine::ui::Button {
   void Release();
   engine::Transform& Target() const;
 };
+
+/// Frees every button at or under `root` from the tutorial lock: screens the
+/// tutorial never points into (the battle, the shared popups) stay usable.
+void LeaveOutOfTutorialLock(engine::GameObject& root);
 
 /// A marker for buttons that need no behaviour of their own.
 class ButtonNone : public ButtonBase {};

@@ -18,6 +18,7 @@
 #include "game/battle/GameplayManager.h"
 #include "game/battle/enemies/EnemyActionController.h"
 #include "game/battle/projectiles/ProjectileController.h"
+#include "game/battle/skills/SkillButtonBar.h"
 #include "game/battle/projectiles/ProjectileTemplates.h"
 #include "game/battle/wall/BaseWallController.h"
 #include "game/data/DataManager.h"
@@ -43,6 +44,8 @@ class BusyBattle {
       data->userHeroes.heroes.emplace_back(hero);
       data->userHeroSlots.SetSlot(hero - 1, hero);
     }
+    // A player past the skill hint, whose slow motion would hold the battle back.
+    data->userTutData.items.push_back({std::string(SkillButtonBar::SKILL_HINT_KEY)});
     Tavrin::RegisterGamePlayScene(app.engine().scenes());
     app.engine().scenes().LoadScene(std::string(Tavrin::GAMEPLAY_SCENE));
     manager = GameplayManager::Current();

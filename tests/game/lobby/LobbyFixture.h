@@ -14,6 +14,7 @@
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/scenes/GameStart.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/support/TempFolder.h"
 
 namespace lobbytest {
@@ -57,6 +58,11 @@ class LobbyTest : public ::testing::Test {
   void OpenLobby() {
     app.engine().scenes().LoadScene("Lobby");
     app.RunFrames(30);
+    // The screens are tried out without the first-play tutorial, which has tests of its own:
+    // with no tutorial running nothing is locked.
+    if (Tavrin::Tutorial::TutorialManager* tutorial = Tavrin::Tutorial::TutorialManager::instance)
+      engine::Destroy(&tutorial->gameObject());
+    app.RunFrames(1);
     ASSERT_NE(LobbyUIManager::Current(), nullptr);
   }
   LobbyUIManager& Lobby() { return *LobbyUIManager::Current(); }

@@ -17,6 +17,7 @@
 #include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelCell.h"
+#include "game/lobby/daily/DailyRewards.h"
 #include "game/lobby/level/LevelUpPanel.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/lobby/shell/PanelHome.h"
@@ -24,6 +25,8 @@
 #include "game/lobby/shell/Tabbar.h"
 #include "game/scenes/GameStart.h"
 #include "game/services/startup/SplashManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/TempFolder.h"
 
@@ -120,6 +123,17 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   EXPECT_EQ(Home()._txtChapterName->text, "1." + DataManager::Current()->chapters.front().basic.chapName);
   ASSERT_EQ(VisibleCells(), 1);
 
+  // The tutorial's welcome (two lines) is read first; then its hand is on level 1's play button.
+  auto* tutorial = Tavrin::Tutorial::TutorialManager::instance;
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(app.RunUntil([&] { return tutorial->_tutPanel && tutorial->_tutPanel->_canvas->enabled(); }, 60 * 3));
+  for (int line = 0; line < 2; ++line) {
+    app.RunSeconds(2);
+    Tap(tutorial->_tutPanel->_btnNext->gameObject());
+  }
+  app.RunFrames(5);
+  EXPECT_TRUE(Home()._chapterLevelcells[0]->_btnOK->isInTutorial);
+
   // Play level 1 and let the bow win it.
   const int coinsBefore = DataManager::Current()->GetCoin();
   Tap(Home()._chapterLevelcells[0]->_btnOK->gameObject());
@@ -153,22 +167,43 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Current()->txtGold->text, std::to_string(coinsAfter));
 }
 
-// The same road written as a script of taps by name only, as QA and store screenshots use it.
-TEST_F(StartupTest, AScriptOfTapsByNamePlaysTheFirstLevelAndComesBackToTheLobby) {
+// A new player's first minutes as a script of taps by name only, as QA and store screenshots use it: the
+// tutorial's welcome, the first level, recruiting and placing a hero, the second level with its skill hint,
+// and the calendar's first gift, which ends the tutorial.
+TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
   engine::Random::Shared().Seed(1);
   engine::InputScript script = engine::InputScript::Parse(
       "400 tap FullScreenButton\n"
-      "700 tap Level1/Play\n"
-      "11000 tap Panel_LevelUp/Body/Continue\n"
-      "11100 tap ResultPanel/Home\n",
-      "first-win.txt");
+      "700 tap DialogNext\n"
+      "850 tap DialogNext\n"
+      "950 tap Level1/Play\n"
+      "11250 tap Panel_LevelUp/Body/Continue\n"
+      "11350 tap ResultPanel/Home\n"
+      "11500 tap Tabbar/Heroes\n"
+      "11650 tap HeroCell_1\n"
+      "11750 tap Buy\n"
+      "11850 tap AddToSquad\n"
+      "11950 tap Tabbar/Fight\n"
+      "12100 tap PlayTutorial\n"
+      "13500 tap SkillButton_0\n"
+      "17000 tap ResultPanel/Home\n"
+      "17450 tap Daily\n"
+      "17600 tap DailyClaim\n",
+      "first-play.txt");
   ASSERT_TRUE(script.errors().empty());
-  for (std::uint64_t frame = 1; frame <= 11500; ++frame) {
+  for (std::uint64_t frame = 1; frame <= 17700; ++frame) {
     const auto failure = script.Apply(frame, app.engine().input());
     ASSERT_FALSE(failure) << *failure;
     app.RunFrames(1);
   }
   EXPECT_TRUE(InLobby());
-  EXPECT_GT(DataManager::Current()->userChapters.GetChapter(1, 1)->starNormal, 0);
-  EXPECT_EQ(VisibleCells(), 2);
+  const DataManager& data = *DataManager::Current();
+  EXPECT_TRUE(data.userTutData.isAllDone);
+  EXPECT_EQ(data.userTutData.lastCompletedKey, "STEP_DAILY_REWARD");
+  EXPECT_TRUE(data.userTutData.IsTutCompleted("SKILL_HINT"));
+  EXPECT_NE(data.userHeroes.GetHero(1), nullptr);
+  EXPECT_GT(data.userChapters.GetChapter(1, 2)->starNormal, 0);
+  const auto* calendar = engine::FindObjectOfType<Tavrin::UI::Lobby::DailyRewards>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->lastReward, 1);
 }

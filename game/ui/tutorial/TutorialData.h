@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavrin::Tutorial {
+
+/// How a step is presented: a speech dialog, or the hand on a button to tap (or drag).
+enum class TutorialType : std::int32_t { Dialog = 0, Tap = 1, Drag = 2 };
+
+/// The type of a stored number or name ("Tap"); throws std::out_of_range for anything else.
+TutorialType TutorialTypeFrom(std::int64_t value);
+TutorialType TutorialTypeFrom(std::string_view name);
+
+/// One speech line. Names and lines are localisation terms, looked up when shown.
+struct Dialog {
+  std::string speakerId;
+  std::string speakerName;
+  std::string speakerAvatar;  // a sprite name
+  std::string content;
+};
+
+struct DialogData {
+  std::vector<Dialog> items;
+};
+
+struct TutorialStep {
+  std::string content;  // the author's note; never shown
+  bool enable = true;   // authoring flag; the flow does not read it
+  TutorialType type = TutorialType::Dialog;
+  std::string tutorialtext;  // the bubble beside the hand (a term); no bubble when empty
+  std::string eventKey = "STEP_";
+  std::optional<DialogData> dialog;
+  bool checkNextTut = false;  // when done, try the next step at once
+  bool pauseGame = false;     // time stands still while the step shows
+  float delayAppear = 0;      // dialog steps: real seconds before the dialog shows
+};
+
+/// The authored step list, in tutorial order.
+struct TutorialData {
+  std::string version;
+  std::vector<TutorialStep> steps;
+
+  /// The first step with that key, or nullptr.
+  const TutorialStep* GetStep(std::string_view key) const;
+  /// The step after the first one with that key; nullptr when the key is unknown or last.
+  const TutorialStep* GetNextStep(std::string_view curKey) const;
+  bool IsLastStep(std::string_view key) const;
+
+  /// Reads the JSON step list; throws std::invalid_argument (or std::out_of_range for a bad type) with the reason.
+  static TutorialData FromJson(std::string_view text);
+};
+
+}  // namespace Tavrin::Tutorial
