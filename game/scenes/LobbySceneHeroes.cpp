@@ -34,19 +34,6 @@ namespace {
 constexpr Look::Palette STAGE{{255, 250, 226, 255}, {176, 226, 150, 255}};
 constexpr Color CAPTION{26, 179, 194, 255};
 
-engine::ui::Image* Picture(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, const char* sprite) {
-  auto* image = Look::Node(parent, name, anchor, at, size)->gameObject().AddComponent<engine::ui::Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
-Label* TextAt(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, float font, Color color,
-              bool outlined) {
-  return Look::Text(Look::Node(parent, name, anchor, at, size)->gameObject(), "Text", "", font, color, outlined);
-}
-
 /// The two inner tab buttons over the stage.
 void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
   struct Tab {

@@ -1,5 +1,10 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/PanelBase.h"
 
 // The pieces the lobby scene is assembled from, one file each.
@@ -21,6 +26,23 @@ namespace Tavrin::LobbyScene {
 
 inline constexpr float STATUS_BAR_HEIGHT = 170;
 inline constexpr float TAB_BAR_HEIGHT = 230;
+
+/// A picture that keeps its shape and lets touches through.
+inline engine::ui::Image* Picture(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 at,
+                                  engine::Vec2 size, const std::string& sprite) {
+  auto* image = UI::Look::Node(parent, name, anchor, at, size)->gameObject().AddComponent<engine::ui::Image>();
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+/// An empty label in a box of its own.
+inline engine::ui::Label* TextAt(engine::GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 at,
+                                 engine::Vec2 size, float font, engine::Color color, bool outlined) {
+  return UI::Look::Text(UI::Look::Node(parent, name, anchor, at, size)->gameObject(), "Text", "", font, color,
+                        outlined);
+}
 
 /// The top bar with the settings button and the currency counters.
 UI::Lobby::StatusBar* BuildStatusBar(engine::GameObject& canvas, UI::Lobby::LobbyUIManager& lobby);

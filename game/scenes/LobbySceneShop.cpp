@@ -34,20 +34,6 @@ constexpr Look::Palette GOLD_STAGE{{255, 244, 200, 255}, {255, 196, 110, 255}};
 constexpr Look::Palette EPIC_STAGE{{236, 220, 255, 255}, {170, 130, 240, 255}};
 constexpr float CELL_WIDTH = 1000;
 
-engine::ui::Image* Picture(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
-                           const std::string& sprite) {
-  auto* image = Look::Node(parent, name, anchor, at, size)->gameObject().AddComponent<engine::ui::Image>();
-  image->sprite = sprite;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
-Label* TextAt(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, float font, Color color,
-              bool outlined) {
-  return Look::Text(Look::Node(parent, name, anchor, at, size)->gameObject(), "Text", "", font, color, outlined);
-}
-
 /// A soft round glow behind a picture.
 void Glow(GameObject& parent, Vec2 at, float size) {
   engine::ui::Image* glow = Picture(parent, "Glow", {0.5f, 0.5f}, at, {size, size}, "dot");
