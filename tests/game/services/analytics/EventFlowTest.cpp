@@ -21,9 +21,11 @@
 #include "engine/util/Random.h"
 #include "game/battle/GameplayManager.h"
 #include "game/data/DataManager.h"
+#include "game/lobby/shell/LobbyUIManager.h"
 #include "game/scenes/GameStart.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/analytics/QueuedAnalytics.h"
+#include "game/ui/UIManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -35,20 +37,29 @@ using Tavrin::Services::AnalyticsManager;
 using Tavrin::Services::QueuedAnalytics;
 
 /// One thing the player does: tap the control whose path ends with `tap`, type
-/// `text` into the field being edited, `act` on the running game, or quit and
-/// start again; then let `wait` seconds pass.
+/// `text` into the field being edited, play a few `lines` of pointer script,
+/// `act` on the running game, or quit and start again; then let `wait` seconds pass.
 struct Step {
   std::string tap;
   double wait = 1.5;
   std::string text;
   std::function<void()> act;
   bool restart = false;
+  std::string lines;
 };
 
 Step Tap(std::string path, double wait = 1.5) { return {std::move(path), wait, {}, {}}; }
 Step Type(std::string text) { return {{}, 0.5, std::move(text), {}}; }
 Step Do(std::function<void()> act, double wait = 1.5) { return {{}, wait, {}, std::move(act)}; }
 const Step RESTART{{}, 0, {}, {}, true};
+/// A finger pulled up the screen from `fromY` to `toY` (pixels from the top) in ten frames.
+Step DragUp(float fromY, float toY) {
+  std::string lines = fmt::format("1 540 {0} press\n", fromY);
+  for (int frame = 2; frame <= 10; ++frame)
+    lines += fmt::format("{0} 540 {1} move\n", frame, fromY + (toY - fromY) * static_cast<float>(frame - 1) / 9);
+  lines += fmt::format("11 540 {0} release\n", toY);
+  return {{}, 1.5, {}, {}, false, lines};
+}
 
 /// The game as a player starts it, on its own data folder, with its analytics
 /// queued for a collector that never answers.
@@ -59,16 +70,21 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  /// Waits for the splash's prompt and taps it.
+  /// Waits for the splash's prompt, taps it and waits for the lobby to be in.
   void EnterLobby() {
     app_->RunSeconds(5);
-    Run(Tap("FullScreenButton", 3));
+    Run(Tap("FullScreenButton", 0));
+    EXPECT_TRUE(RunUntil(
+        [] { return Tavrin::UI::Lobby::LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene; },
+        10));
+    app_->RunSeconds(1);
   }
   void Run(const Step& step) {
     if (step.restart) Restart();
     if (step.act) step.act();
     if (!step.text.empty()) Script(fmt::format("1 text {0}", step.text));
     if (!step.tap.empty()) Script(fmt::format("1 tap {0}", step.tap));
+    if (!step.lines.empty()) Play(step.lines);
     app_->RunSeconds(step.wait);
   }
   bool RunUntil(const std::function<bool()>& done, double seconds) {
@@ -132,6 +148,14 @@ class Game {
       }
       if (attempt == 40) return ADD_FAILURE() << *failure;
       app_->RunFrames(15);
+    }
+  }
+
+  void Play(const std::string& lines) {
+    engine::InputScript script = engine::InputScript::Parse(lines, "drag");
+    for (std::uint64_t frame = 1; frame <= script.events().back().frame; ++frame) {
+      script.Apply(frame, app_->engine().input());
+      app_->RunFrames(1);
     }
   }
 
@@ -245,11 +269,12 @@ TEST_F(EventFlowTest, EachFlowQueuesItsEventsWithTheirNamesAndParameters) {
         "|reason=success|required_gem=0|required_gold=100|required_material=1",
         "open_2_times_by_day", "open_2_times",
         "level_1_1_start" + player("1_1_2,2_-1_?,3_-1_?,4_-1_?", 5, "Rowan")}},
-      {"a chest for an advert",
+      {"a chest, then free coins, each for an advert",
        tutorialDone,
-       afterCalendar(
-           {Tap("Tabbar/Shop"), Tap("Chest_golden_chest/BtnFree", 8), Tap("OpenChestPanel/Content/BtnClose")}),
-       join({{claimed}, advert("golden_chest", "ad_videoreward_success|from=golden_chest", 1), {loaded}})},
+       afterCalendar({Tap("Tabbar/Shop"), Tap("Chest_golden_chest/BtnFree", 8), Tap("OpenChestPanel/Content/BtnClose"),
+                      DragUp(1400, 800), Tap("FreeCoins/BtnFree", 8)}),
+       join({{claimed}, advert("golden_chest", "ad_videoreward_success|from=golden_chest", 1), {loaded},
+             advert("shopfreecoin", "ad_videoreward_success|from=shopfreecoin", 2), {loaded}})},
       {"a wheel spin for a ticket, then one for an advert",
        rich,
        afterCalendar({Tap("Buttons/Spin"), Tap("SpinTicket", 8), Tap("Claim"), Tap("SpinAds", 16)}),
