@@ -61,6 +61,10 @@ Step DragUp(float fromY, float toY) {
   return {{}, 1.5, {}, {}, false, lines};
 }
 
+bool InLobby() {
+  return Tavrin::UI::Lobby::LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene;
+}
+
 /// The game as a player starts it, on its own data folder, with its analytics
 /// queued for a collector that never answers.
 class Game {
@@ -74,9 +78,7 @@ class Game {
   void EnterLobby() {
     app_->RunSeconds(5);
     Run(Tap("FullScreenButton", 0));
-    EXPECT_TRUE(RunUntil(
-        [] { return Tavrin::UI::Lobby::LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene; },
-        10));
+    EXPECT_TRUE(RunUntil([] { return InLobby(); }, 10));
     app_->RunSeconds(1);
   }
   void Run(const Step& step) {
