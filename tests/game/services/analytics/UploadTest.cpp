@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,9 +62,8 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 30s
   return done();
 }
 
-EventUploader::Options Fast(const TestHttpServer& server) {
-  return {server.Url("/collect"), 100, 50ms, 400ms, 10};
-}
+EventUploader::Options Fast(const std::string& url) { return {url, 100, 50ms, 400ms, 10}; }
+EventUploader::Options Fast(const TestHttpServer& server) { return Fast(server.Url("/collect")); }
 
 void LogNumbered(IAnalytics& analytics, int from, int to) {
   for (int n = from; n < to; ++n) analytics.LogEvent("level_start", {{"n", n}});
@@ -105,29 +105,44 @@ TEST_F(UploadTest, WhileTheCollectorIsDownEventsWaitAndThenArriveOnce) {
 }
 
 // A kill between the send and the answer: the next start sends the batch again, and
-// the event ids let the collector keep each event once.
-TEST_F(UploadTest, AKillDuringAnUploadLosesNothingAndTheIdsKeepEachEventOnce) {
-  server.Set("/collect", TestHttpServer::Response{200, "ok", std::string::npos, "", 5000});
-  int queued[2];
+// the event ids let the collector keep each event once. The child is forked before the
+// collector's thread exists: a fork taken while another thread holds the allocator's lock
+// leaves the child waiting on it for ever.
+TEST(UploadKillTest, AKillDuringAnUploadLosesNothingAndTheIdsKeepEachEventOnce) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path database = folder / "save.db";
+  int address[2], queued[2];
+  ASSERT_EQ(pipe(address), 0);
   ASSERT_EQ(pipe(queued), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    QueuedAnalytics analytics(database, Fast(server));
+    close(address[1]);
+    std::string url;
+    char c;
+    while (read(address[0], &c, 1) == 1 && c != '\n') url += c;
+    QueuedAnalytics analytics(database, Fast(url));
     LogNumbered(analytics, 0, 30);
     const char done = 1;
     (void)!write(queued[1], &done, 1);
     std::this_thread::sleep_for(60s);
     _exit(0);
   }
+  close(address[0]);
   close(queued[1]);
+  TestHttpServer server;
+  server.Set("/collect", TestHttpServer::Response{200, "ok", std::string::npos, "", 5000});
+  const std::string url = server.Url("/collect") + "\n";
+  (void)!write(address[1], url.data(), url.size());
+  close(address[1]);
+  pollfd waitQueued{queued[0], POLLIN, 0};
   char done = 0;
-  const bool allQueued = read(queued[0], &done, 1) == 1;
+  const bool allQueued = poll(&waitQueued, 1, 30000) == 1 && read(queued[0], &done, 1) == 1;
   close(queued[0]);
-  const bool sending = WaitFor([&] { return server.Hits("/collect") >= 1; });
+  const bool sending = allQueued && WaitFor([&] { return server.Hits("/collect") >= 1; });
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  ASSERT_TRUE(allQueued);
+  ASSERT_TRUE(allQueued) << "the child never queued its events";
   ASSERT_TRUE(sending);
   const std::size_t takenBeforeTheKill = Collect(server).lines.size();
   ASSERT_GT(takenBeforeTheKill, 0u);
