@@ -21,7 +21,9 @@ TEST(BattleLooks, TheShippedFileGivesEveryLookWithoutAComplaint) {
   EXPECT_GT(looks.sizes.boss.height, looks.sizes.enemy.height);
   // A shot the enemy table names but the file forgets would fly as the plain red dot.
   for (const auto& enemy : Tavrin::Data::TablesRepository::Shared().tables().enemies.items)
-    if (!enemy.projectile.empty()) EXPECT_TRUE(looks.HasEnemyShot(enemy.projectile)) << enemy.projectile;
+    if (!enemy.projectile.empty()) {
+      EXPECT_TRUE(looks.HasEnemyShot(enemy.projectile)) << enemy.projectile;
+    }
 }
 
 TEST(BattleLooks, ABadValueIsNamedWithItsFileAndPathAndOnlyItsLookTurnsPlain) {
