@@ -167,6 +167,9 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   void OnRemoteConfigUpdated(const engine::Message& message);
   engine::Routine IEShowLevelUp(Data::UserEXPData reached, float delay);
   void ShowGainPopup(std::string_view termKey, std::string_view icon, std::int32_t value);
+  /// Coins and gems change alike: floored at 0, heard, told, broadcast with the count before.
+  void ChangeBalance(std::int32_t& count, std::int32_t value, CountChange change, CoinSound sound,
+                     std::string_view gainTerm, std::string_view changedMessage);
   const Data::UserEXP& ExpTable() const;
   const Data::EquipmentData& EquipmentTable() const;
   const Content::Chapter& CatalogueAt(std::int32_t chapter) const;

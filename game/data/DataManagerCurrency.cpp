@@ -68,22 +68,22 @@ void DataManager::ShowGainPopup(std::string_view termKey, std::string_view icon,
   DataHooks::Get().showLocalizationMessage(termKey, fmt::format("{0}x{1}", icon, value), false);
 }
 
-void DataManager::AddCoin(std::int32_t value, CountChange change, CoinSound sound) {
-  const std::int32_t before = userBasicData.coin;
-  userBasicData.coin = Floored(userBasicData.coin, value);
+void DataManager::ChangeBalance(std::int32_t& count, std::int32_t value, CountChange change, CoinSound sound,
+                                std::string_view gainTerm, std::string_view changedMessage) {
+  const std::int32_t before = count;
+  count = Floored(count, value);
   DataHooks::Get().playSound(sound == CoinSound::BATTLE ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  if (value > 0 && change.showPopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GOLD", "", value);
-  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_COIN, std::any(before));
+  if (value > 0 && change.showPopup) ShowGainPopup(gainTerm, "", value);
+  engine::Messenger::Get().Broadcast(changedMessage, std::any(before));
   if (change.saveNow) userBasicData.Save();
 }
 
+void DataManager::AddCoin(std::int32_t value, CountChange change, CoinSound sound) {
+  ChangeBalance(userBasicData.coin, value, change, sound, "NOTICE_YOU_WILL_GET_GOLD", GameEvents::UPDATE_CURRENCY_COIN);
+}
+
 void DataManager::AddGem(std::int32_t value, CountChange change, CoinSound sound) {
-  const std::int32_t before = userBasicData.gem;
-  userBasicData.gem = Floored(userBasicData.gem, value);
-  DataHooks::Get().playSound(sound == CoinSound::BATTLE ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  if (value > 0 && change.showPopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GEM", "", value);
-  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_GEM, std::any(before));
-  if (change.saveNow) userBasicData.Save();
+  ChangeBalance(userBasicData.gem, value, change, sound, "NOTICE_YOU_WILL_GET_GEM", GameEvents::UPDATE_CURRENCY_GEM);
 }
 
 void DataManager::AddSpinTicket(std::int32_t value, CountChange change) {
