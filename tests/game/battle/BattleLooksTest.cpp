@@ -39,7 +39,8 @@ TEST(BattleLooks, ABadValueIsNamedWithItsFileAndPathAndOnlyItsLookTurnsPlain) {
       {R"({"bursts": {"heroDusst": {}}})", "bursts.heroDusst is not a look of the battle"},
       {R"({"colors": {"poisonHaze": 7}})", "colors.poisonHaze: 7 is not a colour"},
       {R"({"shots": {"tapShot": {"flipY": 1}}})", "shots.tapShot.flipY: 1 is not true or false"},
-      {R"({"enemyShots": {"Projectiles/Venom": {"sprite": 5}}})", "enemyShots.Projectiles/Venom.sprite: 5 is not a text"},
+      {R"({"enemyShots": {"Projectiles/Venom": {"sprite": 5}}})",
+       "enemyShots.Projectiles/Venom.sprite: 5 is not a text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

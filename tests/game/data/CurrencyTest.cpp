@@ -47,8 +47,9 @@ TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) 
        {{"UPDATE_SPIN_TICKET", std::nullopt}}, {"NOTICE_YOU_WILL_GET_TICKET|x2"}},
       {"scrolls are not floored", [](DataManager& d) { d.AddWeaponScroll(-5, false); }, scroll, 3, -2,
        {{"UPDATE_WEAPON_SCROLL", std::nullopt}}, {}},
-      {"keys are not floored", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, -5, {.showPopup = true}); }, gold,
-       3, -2, {{"UPDATE_TREASURE_KEY", std::nullopt}}, {}},
+      {"keys are not floored",
+       [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, -5, {.showPopup = true}); }, gold, 3, -2,
+       {{"UPDATE_TREASURE_KEY", std::nullopt}}, {}},
       {"key popup", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, 2, {.showPopup = true}); }, gold, 0, 2,
        {{"UPDATE_TREASURE_KEY", std::nullopt}}, {"NOTICE_YOU_WILL_GET|<sprite name=gold_key>x2"}},
   };

@@ -89,7 +89,8 @@ TEST_F(DataTest, NewItemsGoToTheFrontAsLevelOneWeaponsNotWorn) {
             (UserEquipmentItem{8, Rarity::EPIC, EquipmentType::WEAPON, Data::WeaponType::GUN, 1, -1}));
   EXPECT_EQ(Stored("UserEquipmentData")["items"].size(), 2u);
 
-  const auto [item, entry] = inventory.GetRandomEquipment(EquipmentType::WEAPON, Rarity::RARE, {.addToUser = true}, equipment);
+  const auto [item, entry] =
+      inventory.GetRandomEquipment(EquipmentType::WEAPON, Rarity::RARE, {.addToUser = true}, equipment);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(item.id, entry->id);
   EXPECT_EQ(item.etype, Data::WeaponType::ALL) << "random items keep ALL";
