@@ -5,6 +5,7 @@
 #include "game/data/tables/HeroBaseData.h"
 
 namespace engine {
+struct BurstLook;
 class GameObject;
 struct Prefab;
 class SkeletonData;
@@ -13,7 +14,6 @@ class SkeletonData;
 namespace Tavrin::GamePlay {
 
 struct BattleLooks;
-struct BurstLook;
 
 /// Template paths of a hero kind.
 struct HeroPaths {
@@ -36,6 +36,6 @@ std::shared_ptr<const engine::SkeletonData> HeroSkeleton(const Data::UnitDataDet
 void BuildHero(engine::GameObject& root, const HeroTemplate& kind, const BattleLooks& looks);
 
 /// A hero's muzzle flash, shown by each shot.
-void BuildMuzzle(engine::GameObject& root, const BurstLook& flash);
+void BuildMuzzle(engine::GameObject& root, const engine::BurstLook& flash);
 
 }  // namespace Tavrin::GamePlay

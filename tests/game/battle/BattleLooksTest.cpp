@@ -36,7 +36,7 @@ TEST(BattleLooks, ABadValueIsNamedWithItsFileAndPathAndOnlyItsLookTurnsPlain) {
       {R"({"bursts": {"heroDust": {"speed": [1]}}})", "bursts.heroDust.speed: [1] is not a number"},
       {R"({"bursts": {"heroDust": {"color": "#GG0000"}}})", "bursts.heroDust.color: \"#GG0000\" is not a colour"},
       {R"({"bursts": {"heroDust": 3}})", "bursts.heroDust: 3 is not a JSON object"},
-      {R"({"bursts": {"heroDusst": {}}})", "bursts.heroDusst is not a look of the battle"},
+      {R"({"bursts": {"heroDusst": {}}})", "bursts.heroDusst is not a look it knows"},
       {R"({"colors": {"poisonHaze": 7}})", "colors.poisonHaze: 7 is not a colour"},
       {R"({"shots": {"tapShot": {"flipY": 1}}})", "shots.tapShot.flipY: 1 is not true or false"},
       {R"({"enemyShots": {"Projectiles/Venom": {"sprite": 5}}})",
