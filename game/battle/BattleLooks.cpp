@@ -1,5 +1,9 @@
 #include "game/battle/BattleLooks.h"
 
+#include <charconv>
+#include <optional>
+#include <system_error>
+
 #include "engine/log/Log.h"
 #include "engine/render/LookReader.h"
 #include "engine/resources/Resources.h"
@@ -26,6 +30,12 @@ void ReadSize(const Json& j, EnemySize& size) {
   Read(j, "height", size.height);
   Read(j, "hitRadius", size.hitRadius);
   Read(j, "barWidth", size.barWidth);
+}
+
+void ReadWeapon(const Json& j, WeaponLook& look) {
+  Read(j, "sprite", look.sprite);
+  Read(j, "turn", look.turn);
+  Read(j, "twoHands", look.twoHands);
 }
 
 void ReadBurst(const Json& j, BurstLook& look) { engine::looks::ReadLook(j, look); }
@@ -65,7 +75,18 @@ const Entry<Looks::Shots, ProjectileLook> kShots[] = {
 const Entry<Looks::Sizes, EnemySize> kSizes[] = {
     {"enemy", &Looks::Sizes::enemy}, {"boss", &Looks::Sizes::boss},
 };
+const Entry<Looks::Weapons, WeaponLook> kWeapons[] = {
+    {"bow", &Looks::Weapons::bow}, {"throw", &Looks::Weapons::thrown}, {"gun", &Looks::Weapons::gun},
+};
 // clang-format on
+
+/// A hero id as the file writes it, a member name; nothing for other text.
+std::optional<int> HeroId(const std::string& name) {
+  int id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+  return id;
+}
 
 }  // namespace
 
@@ -87,6 +108,15 @@ const BurstLook& BattleLooks::Muzzle(Data::WeaponType type) const {
   }
 }
 
+const WeaponLook& BattleLooks::WeaponOf(int heroId, Data::WeaponType type) const {
+  if (const auto it = heroWeapons.find(heroId); it != heroWeapons.end()) return it->second;
+  switch (type) {
+    case Data::WeaponType::GUN: return weapons.gun;
+    case Data::WeaponType::THROW: return weapons.thrown;
+    default: return weapons.bow;
+  }
+}
+
 const ProjectileLook& BattleLooks::EnemyShot(const std::string& path) const {
   const auto it = enemyShots.find(path);
   return it != enemyShots.end() ? it->second : shots.plainEnemyShot;
@@ -101,6 +131,14 @@ BattleLooks BattleLooks::Parse(std::string_view json, std::string_view source) {
   ReadSection(*file, source, "colors", looks.colors, kColors, ReadColor);
   ReadSection(*file, source, "shots", looks.shots, kShots, ReadShot);
   ReadSection(*file, source, "sizes", looks.sizes, kSizes, ReadSize);
+  ReadSection(*file, source, "weapons", looks.weapons, kWeapons, ReadWeapon);
+  if (const auto heroes = file->find("heroWeapons"); heroes != file->end() && heroes->is_object())
+    for (const auto& [name, look] : heroes->items()) {
+      if (const auto id = HeroId(name))
+        engine::looks::ReadEntry(look, looks.heroWeapons[*id], ReadWeapon, source, "heroWeapons", name);
+      else
+        engine::Log::Error("{0}: heroWeapons.{1} is not a hero id", source, name);
+    }
   if (const auto shots = file->find("enemyShots"); shots != file->end() && shots->is_object())
     for (const auto& [path, look] : shots->items())
       engine::looks::ReadEntry(look, looks.enemyShots[path], ReadShot, source, "enemyShots", path);

@@ -21,6 +21,13 @@ struct EnemySize {
   float barWidth = 0.8f;
 };
 
+/// What a hero holds on the wall beside its picture.
+struct WeaponLook {
+  std::string sprite;  // of what it holds; empty: nothing
+  float turn = 0;      // degrees that make that picture point up
+  bool twoHands = false;
+};
+
 /// How the battle's effects, shots and units look: "Looks/Battle" from the resources, so a
 /// designer tunes a burst, a colour or a size without a rebuild. A look the file leaves out or
 /// gets wrong keeps the plain default of its kind, logged with the file and the field; the
@@ -47,17 +54,24 @@ struct BattleLooks {
   struct Sizes {
     EnemySize enemy, boss;
   };
+  struct Weapons {
+    WeaponLook bow, thrown, gun;  // by weapon kind, for a hero without a look of its own
+  };
 
   Bursts bursts;
   Colors colors;
   Shots shots;
   Sizes sizes;
+  Weapons weapons;
+  std::unordered_map<int, WeaponLook> heroWeapons;  // by hero id
   std::unordered_map<std::string, ProjectileLook> enemyShots;  // by the template path the enemy table names
 
   engine::Color WeaponColor(Data::WeaponType type) const;
   /// The flash of a weapon kind's shot.
   const BurstLook& Muzzle(Data::WeaponType type) const;
   const ProjectileLook& EnemyShot(const std::string& path) const;
+  /// The hero's own weapon look, else its weapon kind's.
+  const WeaponLook& WeaponOf(int heroId, Data::WeaponType type) const;
   bool HasEnemyShot(const std::string& path) const { return enemyShots.count(path) != 0; }
 
   /// Reads the looks from JSON text; `source` names the file in what is logged.

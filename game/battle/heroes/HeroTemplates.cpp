@@ -23,33 +23,10 @@ constexpr float SHOOT_EVENT = 0.35f;  // where in it the shot lands
 constexpr float SKILL_LENGTH = 1.2f;
 constexpr float SKILL_EVENT = 0.6f;
 
-/// What sets one hero apart on the wall beside its picture.
-struct HeroLook {
-  std::string weapon;    // sprite of what it holds
-  float weaponTurn = 0;  // degrees that make that picture point up
-  bool twoHands = false;
-};
-
-HeroLook LookOf(const Data::UnitData& hero) {
-  switch (hero.id) {
-    case 1: return {"W1", -45, false};  // elf archer: a bow
-    case 2: return {"W5", -45, false};  // mage: throwing knives
-    case 3: return {"W9", -90, false};  // ninja: a pistol
-    case 4: return {"W11", -90, true};  // guard: a pistol in each hand
-    case 5: return {"W7", 0, false};    // fairy: a boomerang
-    default: break;
-  }
-  switch (hero.weaponType) {
-    case Data::WeaponType::GUN: return {"W9", -90, false};
-    case Data::WeaponType::THROW: return {"W7", 0, false};
-    default: return {"W1", -45, false};
-  }
-}
-
-engine::GameObject& AddWeapon(engine::GameObject& picture, const HeroLook& look, engine::Vec3 at) {
+engine::GameObject& AddWeapon(engine::GameObject& picture, const WeaponLook& look, engine::Vec3 at) {
   engine::GameObject& grip = AddChild(picture, "Weapon", at);
-  engine::SpriteRenderer& held = AddSprite(grip, "Picture", look.weapon, 0.5f, BattleSorting::HERO + 1);
-  held.transform().localRotation = look.weaponTurn;
+  engine::SpriteRenderer& held = AddSprite(grip, "Picture", look.sprite, 0.5f, BattleSorting::HERO + 1);
+  held.transform().localRotation = look.turn;
   return grip;
 }
 
@@ -71,7 +48,7 @@ std::shared_ptr<const engine::SkeletonData> HeroSkeleton(const Data::UnitDataDet
 void BuildHero(engine::GameObject& root, const HeroTemplate& kind, const BattleLooks& looks) {
   root.SetActive(false);  // heroes wait for Appear, which prepares them as they first become active
   const Data::UnitDataDetail& detail = kind.detail;
-  const HeroLook look = LookOf(detail.data);
+  const WeaponLook& look = looks.WeaponOf(detail.data.id, detail.data.weaponType);
   const engine::Color tone = looks.WeaponColor(detail.data.weaponType);
 
   HeroController* hero = AddHeroKind(root, detail);  // the kind brings its skill and its aiming guide

@@ -39,6 +39,8 @@ TEST(BattleLooks, ABadValueIsNamedWithItsFileAndPathAndOnlyItsLookTurnsPlain) {
       {R"({"bursts": {"heroDusst": {}}})", "bursts.heroDusst is not a look it knows"},
       {R"({"colors": {"poisonHaze": 7}})", "colors.poisonHaze: 7 is not a colour"},
       {R"({"shots": {"tapShot": {"flipY": 1}}})", "shots.tapShot.flipY: 1 is not true or false"},
+      {R"({"heroWeapons": {"one": {"sprite": "W1"}}})", "heroWeapons.one is not a hero id"},
+      {R"({"heroWeapons": {"4": {"twoHands": "yes"}}})", "heroWeapons.4.twoHands: \"yes\" is not true or false"},
       {R"({"enemyShots": {"Projectiles/Venom": {"sprite": 5}}})",
        "enemyShots.Projectiles/Venom.sprite: 5 is not a text"},
   };
