@@ -2,16 +2,27 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LookReader.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/resources/Resources.h"
 #include "examples/sample/SampleSorting.h"
 
 namespace engine::sample {
 namespace {
 
-ParticleBurst& AddBurst(GameObject& parent, const char* name, Vec2 at, std::uint64_t seed) {
+const looks::Entry<SampleLooks, BurstLook> kBursts[] = {
+    {"impactSparks", &SampleLooks::impactSparks},
+    {"wallDust", &SampleLooks::wallDust},
+    {"coinDrop", &SampleLooks::coinDrop},
+};
+
+void ReadBurst(const looks::Json& j, BurstLook& look) { looks::ReadLook(j, look); }
+
+ParticleBurst& AddBurst(GameObject& parent, const char* name, const BurstLook& look, Vec2 at, std::uint64_t seed) {
   GameObject* object = CreateGameObject(name, &parent);
   object->transform().localPosition = Vec3(at, 0);
   auto* burst = object->AddComponent<ParticleBurst>();
+  look.ApplyTo(*burst);
   burst->playOnEnable = false;
   burst->seed = seed;
   burst->sortingOrder = SPARK_ORDER;
@@ -20,46 +31,36 @@ ParticleBurst& AddBurst(GameObject& parent, const char* name, Vec2 at, std::uint
 
 }  // namespace
 
-ParticleBurst& AddImpactSparks(GameObject& parent, Color spark, std::uint64_t seed) {
-  ParticleBurst& b = AddBurst(parent, "Impact", {}, seed);
-  b.count = 14;
-  b.speed = 3.6f;
-  b.lifetime = 0.4f;
-  b.size = 0.2f;
-  b.endSize = 0.04f;
-  b.color = spark;
-  b.endColor = {spark.r, spark.g, spark.b, 0};
-  return b;
+SampleLooks SampleLooks::Parse(std::string_view json, std::string_view source) {
+  SampleLooks result;
+  if (const auto file = looks::ParseFile(json, source, "the sample's bursts are drawn plain"))
+    looks::ReadSection(*file, source, "bursts", result, kBursts, ReadBurst);
+  return result;
 }
 
-ParticleBurst& AddWallDust(GameObject& parent, Vec2 at, std::uint64_t seed) {
-  ParticleBurst& b = AddBurst(parent, "Dust", at, seed);
-  b.count = 10;
-  b.speed = 1.8f;
-  b.direction = 90;
-  b.spread = 170;
-  b.gravity = 3;
-  b.lifetime = 0.5f;
-  b.size = 0.24f;
-  b.endSize = 0.1f;
-  b.color = {240, 214, 170, 230};
-  b.endColor = {240, 214, 170, 0};
-  return b;
+SampleLooks SampleLooks::Load(const Resources& resources) {
+  constexpr std::string_view kPath = "Looks/Sample";
+  const auto text = resources.LoadText(kPath);
+  if (!text) {
+    Log::Error("{0} is missing; the sample's bursts are drawn plain", kPath);
+    return SampleLooks{};
+  }
+  return Parse(*text, kPath);
 }
 
-ParticleBurst& AddCoinDrop(GameObject& parent, Vec2 at, std::uint64_t seed) {
-  ParticleBurst& b = AddBurst(parent, "CoinDrop", at, seed);
-  b.sprite = "coin";
-  b.count = 6;
-  b.speed = 3.0f;
-  b.direction = 90;
-  b.spread = 110;
-  b.gravity = 7;
-  b.lifetime = 0.9f;
-  b.size = b.endSize = 0.38f;
-  b.color = Color::White();
-  b.endColor = {255, 255, 255, 0};
-  return b;
+ParticleBurst& AddImpactSparks(GameObject& parent, const SampleLooks& looks, Color spark, std::uint64_t seed) {
+  BurstLook look = looks.impactSparks;
+  look.color = spark;
+  look.endColor = {spark.r, spark.g, spark.b, 0};
+  return AddBurst(parent, "Impact", look, {}, seed);
+}
+
+ParticleBurst& AddWallDust(GameObject& parent, const SampleLooks& looks, Vec2 at, std::uint64_t seed) {
+  return AddBurst(parent, "Dust", looks.wallDust, at, seed);
+}
+
+ParticleBurst& AddCoinDrop(GameObject& parent, const SampleLooks& looks, Vec2 at, std::uint64_t seed) {
+  return AddBurst(parent, "CoinDrop", looks.coinDrop, at, seed);
 }
 
 }  // namespace engine::sample

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/resources/Resources.h"
 #include "examples/sample/SampleBattle.h"
 #include "examples/sample/SampleEffects.h"
 #include "examples/sample/SampleEnemy.h"
@@ -86,7 +87,8 @@ void BuildScenery() {
   AddSprite(Place("Wall", {0, WALL_Y}), "wall", 2.0f, WALL_ORDER).width = 11.0f;
 }
 
-SampleProjectile& CreateShot(GameObject& root, const char* sprite, Color spark, std::uint64_t seed) {
+SampleProjectile& CreateShot(GameObject& root, const SampleLooks& looks, const char* sprite, Color spark,
+                             std::uint64_t seed) {
   GameObject& object = Place("Shot", {0, -20}, &root);
   SpriteRenderer& picture = AddSprite(object, sprite, 0.95f, SHOT_ORDER);
   picture.SetEnabled(false);
@@ -97,11 +99,11 @@ SampleProjectile& CreateShot(GameObject& root, const char* sprite, Color spark, 
   trail->sortingOrder = SHOT_ORDER - 1;
   trail->SetEnabled(false);
   auto* shot = object.AddComponent<SampleProjectile>();
-  shot->impact = &AddImpactSparks(root, spark, seed);
+  shot->impact = &AddImpactSparks(root, looks, spark, seed);
   return *shot;
 }
 
-void BuildDefenders(SampleBattle& battle, GameObject& shots) {
+void BuildDefenders(SampleBattle& battle, GameObject& shots, const SampleLooks& looks) {
   std::uint64_t seed = 11;
   for (const HeroSpec& h : HEROES_ON_WALL) {
     SkeletonAnimation& hero = CreateUnit(h.picture, {h.picture, 1.25f, {0, 1}, 0.5f}, {h.x, HERO_FEET});
@@ -110,7 +112,7 @@ void BuildDefenders(SampleBattle& battle, GameObject& shots) {
     shooter->battle = &battle;
     shooter->firstShot = h.firstShot;
     shooter->muzzle = {0, 1.0f};
-    shooter->projectile = &CreateShot(shots, h.shot, h.spark, seed++);
+    shooter->projectile = &CreateShot(shots, looks, h.shot, h.spark, seed++);
   }
 
   // The bow grows out of the wall's middle and aims by itself.
@@ -122,7 +124,7 @@ void BuildDefenders(SampleBattle& battle, GameObject& shots) {
   shooter->firstShot = 0.25f;
   shooter->muzzle = {0, 0};
   shooter->pictureAngle = 45;  // the bow's picture points up and to the right
-  shooter->projectile = &CreateShot(shots, "arrow_gold", {255, 220, 90, 255}, seed++);
+  shooter->projectile = &CreateShot(shots, looks, "arrow_gold", {255, 220, 90, 255}, seed++);
   auto* guide = Place("AimGuide", {0, 0}).AddComponent<LineRenderer>();
   guide->width = 0.07f;
   guide->color = {255, 255, 255, 200};
@@ -144,7 +146,7 @@ void AddHealthBar(SampleEnemy& enemy, float width, float above) {
   enemy.healthFill = &fill;
 }
 
-void BuildEnemies(SampleBattle& battle) {
+void BuildEnemies(SampleBattle& battle, const SampleLooks& looks) {
   std::uint64_t seed = 101;
   for (const EnemySpec& e : ENEMIES) {
     SkeletonAnimation& unit = CreateUnit(e.picture, {e.picture, e.height, {0, -1}, 0.9f}, e.feet);
@@ -159,8 +161,8 @@ void BuildEnemies(SampleBattle& battle) {
     enemy->phase = e.phase;
     AddHealthBar(*enemy, e.height > 2 ? 1.6f : 0.9f, e.height + 0.15f);
 
-    enemy->dust = &AddWallDust(object, {0, -0.15f}, seed++);
-    enemy->coinDrop = &AddCoinDrop(object, {0, e.height * 0.4f}, seed++);
+    enemy->dust = &AddWallDust(object, looks, {0, -0.15f}, seed++);
+    enemy->coinDrop = &AddCoinDrop(object, looks, {0, e.height * 0.4f}, seed++);
     battle.Register(*enemy);
   }
 }
@@ -169,8 +171,9 @@ void BuildEnemies(SampleBattle& battle) {
 
 void BuildSampleField(SampleBattle& battle) {
   BuildScenery();
-  BuildDefenders(battle, *CreateGameObject("Shots"));
-  BuildEnemies(battle);
+  const SampleLooks looks = SampleLooks::Load(Resources::Get());
+  BuildDefenders(battle, *CreateGameObject("Shots"), looks);
+  BuildEnemies(battle, looks);
 }
 
 }  // namespace engine::sample

@@ -139,7 +139,8 @@ void AudioController::PlayClip(const Clip& clip) {
   chosen->Play();
 }
 
-void AudioController::StoreVolume(float value, bool music, bool saveNow) {
+void AudioController::StoreVolume(float value, Channel channel, bool saveNow) {
+  const bool music = channel == Channel::MUSIC;
   if (Data::UserBasicData* record = PlayerRecord()) {
     (music ? record->musicVolume : record->sfxVolume) = value;
     if (saveNow) record->Save();
@@ -151,13 +152,13 @@ void AudioController::StoreVolume(float value, bool music, bool saveNow) {
 void AudioController::SetBGMVolume(float value, bool saveNow) {
   value = ValidVolume(value, "music");
   Mixer().SetFloat("BGM", VolumeToDecibels(value, _multiple));
-  StoreVolume(value, true, saveNow);
+  StoreVolume(value, Channel::MUSIC, saveNow);
 }
 
 void AudioController::SetSFXVolume(float value, bool saveNow) {
   value = ValidVolume(value, "effect");
   Mixer().SetFloat("SFX", VolumeToDecibels(value, _multiple));
-  StoreVolume(value, false, saveNow);
+  StoreVolume(value, Channel::EFFECTS, saveNow);
 }
 
 void AudioController::UpdateAllVolume() {

@@ -100,7 +100,8 @@ class AudioController : public engine::Component,
   }
   engine::AudioMixer& Mixer();
   void OnSceneLoaded(const engine::Scene& scene);
-  void StoreVolume(float value, bool music, bool saveNow);
+  enum class Channel { MUSIC, EFFECTS };
+  void StoreVolume(float value, Channel channel, bool saveNow);
 
   SoundBank sounds_;
   bool ready_ = false;

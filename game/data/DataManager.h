@@ -35,6 +35,15 @@ struct PlayedLevelResult {
   bool operator==(const PlayedLevelResult&) const = default;
 };
 
+/// How a change of a count is carried out; each part is off unless asked for.
+struct CountChange {
+  bool saveNow = false;    // write the record at once rather than leave it to the caller's batch
+  bool showPopup = false;  // a gain tells the player with a toast
+};
+
+/// Which counter clinks when coins or gems change: the battle's or the lobby's.
+enum class CoinSound { LOBBY, BATTLE };
+
 /// The one owner of the player's data for the whole run: the authored tables,
 /// the chapter catalogue and every saved record. All changes to currencies,
 /// heroes, progress and rewards go through its operations, which save the
@@ -88,11 +97,11 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
 
   // --- Changers (each adds a signed amount; the caller has checked balances) ---
   /// Coins never go below 0; "UPDATE_CURRENCY_COIN" carries the count before the change.
-  void AddCoin(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame);
-  void AddGem(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame);
-  void AddSpinTicket(std::int32_t value, bool saveNow, bool showMessagePopup);
+  void AddCoin(std::int32_t value, CountChange change = {}, CoinSound sound = CoinSound::LOBBY);
+  void AddGem(std::int32_t value, CountChange change = {}, CoinSound sound = CoinSound::LOBBY);
+  void AddSpinTicket(std::int32_t value, CountChange change = {});
   /// Keys are not floored. A type outside TreasureType throws std::out_of_range naming "type".
-  void AddTreasureKey(Data::TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup);
+  void AddTreasureKey(Data::TreasureType type, std::int32_t amount, CountChange change = {});
   /// Scrolls are not floored.
   void AddWeaponScroll(std::int32_t value, bool saveNow);
   void AddHero(std::int32_t value, bool saveNow);
@@ -158,6 +167,9 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   void OnRemoteConfigUpdated(const engine::Message& message);
   engine::Routine IEShowLevelUp(Data::UserEXPData reached, float delay);
   void ShowGainPopup(std::string_view termKey, std::string_view icon, std::int32_t value);
+  /// Coins and gems change alike: floored at 0, heard, told, broadcast with the count before.
+  void ChangeBalance(std::int32_t& count, std::int32_t value, CountChange change, CoinSound sound,
+                     std::string_view gainTerm, std::string_view changedMessage);
   const Data::UserEXP& ExpTable() const;
   const Data::EquipmentData& EquipmentTable() const;
   const Content::Chapter& CatalogueAt(std::int32_t chapter) const;

@@ -3,7 +3,6 @@
 #include <any>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -45,17 +44,10 @@ std::int32_t Scaled(std::int32_t value, float multiple) {
   return engine::SaturatingCast<std::int32_t>(static_cast<float>(value) * multiple);
 }
 
-/// An amount after a change, held at the ends of the 32-bit range instead of wrapping.
-std::int32_t Saturated(std::int32_t amount, std::int32_t change) {
-  const std::int64_t sum = static_cast<std::int64_t>(amount) + change;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+/// An amount after a change, held at the ends of the 32-bit range and never below 0 (coins, gems and tickets).
+std::int32_t Floored(std::int32_t amount, std::int32_t change) {
+  return std::max(engine::SaturatingAdd(amount, change), 0);
 }
-
-/// The same, never below 0 (coins, gems and tickets).
-std::int32_t Floored(std::int32_t amount, std::int32_t change) { return std::max(Saturated(amount, change), 0); }
-/// Adds a signed amount to a count, held at the int32 bounds.
-void Add(std::int32_t& count, std::int32_t amount) { count = engine::SaturatingAdd(count, amount); }
 
 }  // namespace
 
@@ -76,43 +68,43 @@ void DataManager::ShowGainPopup(std::string_view termKey, std::string_view icon,
   DataHooks::Get().showLocalizationMessage(termKey, fmt::format("{0}x{1}", icon, value), false);
 }
 
-void DataManager::AddCoin(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
-  const std::int32_t before = userBasicData.coin;
-  userBasicData.coin = Floored(userBasicData.coin, value);
-  DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GOLD", "", value);
-  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_COIN, std::any(before));
-  if (saveNow) userBasicData.Save();
+void DataManager::ChangeBalance(std::int32_t& count, std::int32_t value, CountChange change, CoinSound sound,
+                                std::string_view gainTerm, std::string_view changedMessage) {
+  const std::int32_t before = count;
+  count = Floored(count, value);
+  DataHooks::Get().playSound(sound == CoinSound::BATTLE ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
+  if (value > 0 && change.showPopup) ShowGainPopup(gainTerm, "", value);
+  engine::Messenger::Get().Broadcast(changedMessage, std::any(before));
+  if (change.saveNow) userBasicData.Save();
 }
 
-void DataManager::AddGem(std::int32_t value, bool saveNow, bool showMessagePopup, bool isIngame) {
-  const std::int32_t before = userBasicData.gem;
-  userBasicData.gem = Floored(userBasicData.gem, value);
-  DataHooks::Get().playSound(isIngame ? DataSound::COIN_INGAME : DataSound::COIN_LOBBY);
-  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_GEM", "", value);
-  engine::Messenger::Get().Broadcast(GameEvents::UPDATE_CURRENCY_GEM, std::any(before));
-  if (saveNow) userBasicData.Save();
+void DataManager::AddCoin(std::int32_t value, CountChange change, CoinSound sound) {
+  ChangeBalance(userBasicData.coin, value, change, sound, "NOTICE_YOU_WILL_GET_GOLD", GameEvents::UPDATE_CURRENCY_COIN);
 }
 
-void DataManager::AddSpinTicket(std::int32_t value, bool saveNow, bool showMessagePopup) {
+void DataManager::AddGem(std::int32_t value, CountChange change, CoinSound sound) {
+  ChangeBalance(userBasicData.gem, value, change, sound, "NOTICE_YOU_WILL_GET_GEM", GameEvents::UPDATE_CURRENCY_GEM);
+}
+
+void DataManager::AddSpinTicket(std::int32_t value, CountChange change) {
   userBasicData.spinTicket = Floored(userBasicData.spinTicket, value);
-  if (value > 0 && showMessagePopup) ShowGainPopup("NOTICE_YOU_WILL_GET_TICKET", "", value);
+  if (value > 0 && change.showPopup) ShowGainPopup("NOTICE_YOU_WILL_GET_TICKET", "", value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SPIN_TICKET);
-  if (saveNow) userBasicData.Save();
+  if (change.saveNow) userBasicData.Save();
 }
 
-void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, bool saveNow, bool showMessagePopup) {
+void DataManager::AddTreasureKey(TreasureType type, std::int32_t amount, CountChange change) {
   std::int32_t* field = KeyField(userBasicData, type);
   if (!field) Data::ThrowOutOfRange(fmt::format("type: {0} is not a TreasureType", static_cast<std::int32_t>(type)));
-  *field = Saturated(*field, amount);
-  if (amount > 0 && showMessagePopup)
+  *field = engine::SaturatingAdd(*field, amount);
+  if (amount > 0 && change.showPopup)
     ShowGainPopup("NOTICE_YOU_WILL_GET", fmt::format("<sprite name={0}>", KeyIcon(type)), amount);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_TREASURE_KEY);
-  if (saveNow) userBasicData.Save();
+  if (change.saveNow) userBasicData.Save();
 }
 
 void DataManager::AddWeaponScroll(std::int32_t value, bool saveNow) {
-  userBasicData.weaponScroll = Saturated(userBasicData.weaponScroll, value);
+  userBasicData.weaponScroll = engine::SaturatingAdd(userBasicData.weaponScroll, value);
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_WEAPON_SCROLL);
   if (saveNow) userBasicData.Save();
 }
@@ -144,13 +136,13 @@ engine::Routine DataManager::IEShowLevelUp(Data::UserEXPData reached, float dela
 
 void DataManager::CollectReward(const Data::RewardItem& reward, float multiple) {
   switch (reward.type) {
-    case RewardType::COIN: AddCoin(Scaled(reward.value, multiple), true, false, false); return;
-    case RewardType::GEM: AddGem(Scaled(reward.value, multiple), true, false, false); return;
+    case RewardType::COIN: AddCoin(Scaled(reward.value, multiple), {.saveNow = true}); return;
+    case RewardType::GEM: AddGem(Scaled(reward.value, multiple), {.saveNow = true}); return;
     case RewardType::EXP: AddEXP(Scaled(reward.value, multiple), 0.5f, true); return;
-    case RewardType::SPIN_TICKET: AddSpinTicket(reward.value, true, false); return;
-    case RewardType::BRONZE_KEY: AddTreasureKey(TreasureType::BRONZE, reward.value, true, false); return;
-    case RewardType::SILVER_KEY: AddTreasureKey(TreasureType::SILVER, reward.value, true, false); return;
-    case RewardType::GOLD_KEY: AddTreasureKey(TreasureType::GOLD, reward.value, true, false); return;
+    case RewardType::SPIN_TICKET: AddSpinTicket(reward.value, {.saveNow = true}); return;
+    case RewardType::BRONZE_KEY: AddTreasureKey(TreasureType::BRONZE, reward.value, {.saveNow = true}); return;
+    case RewardType::SILVER_KEY: AddTreasureKey(TreasureType::SILVER, reward.value, {.saveNow = true}); return;
+    case RewardType::GOLD_KEY: AddTreasureKey(TreasureType::GOLD, reward.value, {.saveNow = true}); return;
     case RewardType::HERO: AddHero(reward.value, true); return;
     case RewardType::WEAPON_SCROLL: AddWeaponScroll(reward.value, true); return;
     case RewardType::WEAPON:

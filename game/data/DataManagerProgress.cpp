@@ -29,8 +29,8 @@ bool DataManager::BuyHero(const Data::UnitDataDetail& hero) {
         {{"SHOP", [] { DataHooks::Get().showShop(); }}, {"LATER", nullptr}});
     return false;
   }
-  AddCoin(-price.coinCost, false, false, false);
-  AddGem(-price.gemCost, false, false, false);
+  AddCoin(-price.coinCost);
+  AddGem(-price.gemCost);
   userHeroes.Recruit(hero.data.id);
   // The price and the hero are kept together: quitting now must not keep one without the other.
   SaveTogether(userBasicData, userHeroes);
@@ -40,8 +40,8 @@ bool DataManager::BuyHero(const Data::UnitDataDetail& hero) {
 
 bool DataManager::UpgradeHero(Data::UserHeroBasic& hero, const Data::UnitLevel& next) {
   if (GetGem() < next.gemCost || GetCoin() < next.coinCost) return false;
-  AddCoin(-next.coinCost, false, false, false);
-  AddGem(-next.gemCost, false, false, false);
+  AddCoin(-next.coinCost);
+  AddGem(-next.gemCost);
   ++hero.level;
   SaveTogether(userBasicData, userHeroes);
   return true;
@@ -57,7 +57,7 @@ bool DataManager::UpgradeEquipment(Data::UserEquipmentItem& item) {
   const Data::EquipmentUpgradeCost cost = Data::UserEquipmentData::GetUpgradeCost(item, table);
   if (cost.scrolls < 0 || userBasicData.weaponScroll < cost.scrolls || userBasicData.coin < cost.coins) return false;
   AddWeaponScroll(-cost.scrolls, false);
-  AddCoin(-cost.coins, false, false, false);
+  AddCoin(-cost.coins);
   ++item.level;
   return true;
 }

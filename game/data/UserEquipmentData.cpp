@@ -24,7 +24,7 @@ UserEquipmentItem& UserEquipmentData::AddEquipment(std::int32_t id, EquipmentTyp
 }
 
 std::pair<UserEquipmentItem, const EquipmentItem*> UserEquipmentData::GetRandomEquipment(
-    EquipmentType type, Rarity rarity, bool addToUser, bool saveNow, const EquipmentData& table) {
+    EquipmentType type, Rarity rarity, DrawOptions options, const EquipmentData& table) {
   std::vector<const EquipmentItem*> candidates;
   for (const EquipmentItem& entry : table.items)
     if (entry.type == type) candidates.push_back(&entry);
@@ -37,8 +37,8 @@ std::pair<UserEquipmentItem, const EquipmentItem*> UserEquipmentData::GetRandomE
   item.rarity = rarity;
   item.level = 1;
   item.hero = -1;
-  if (addToUser) items.insert(items.begin(), item);
-  if (saveNow) Save();
+  if (options.addToUser) items.insert(items.begin(), item);
+  if (options.saveNow) Save();
   return {item, entry};
 }
 

@@ -50,10 +50,15 @@ struct UserEquipmentData : engine::Saveable<UserEquipmentData> {
   /// always a WEAPON whatever `type` says: only weapons exist in play.
   UserEquipmentItem& AddEquipment(std::int32_t id, EquipmentType type, Rarity rarity, bool saveNow,
                                   const EquipmentData& table);
+  /// What becomes of a drawn item; each part is off unless asked for.
+  struct DrawOptions {
+    bool addToUser = false;  // put it first in the inventory
+    bool saveNow = false;    // and write the inventory at once
+  };
   /// A level-1 item of a catalogue entry of `type` picked uniformly at random.
   /// The catalogue must hold such an entry (throws std::out_of_range otherwise).
   std::pair<UserEquipmentItem, const EquipmentItem*> GetRandomEquipment(EquipmentType type, Rarity rarity,
-                                                                        bool addToUser, bool saveNow,
+                                                                        DrawOptions options,
                                                                         const EquipmentData& table);
   std::vector<UserEquipmentItem*> GetHeroEquipment(std::int32_t heroId);
   /// The bonus the hero's worn items add to its attack; 0 when it wears none.

@@ -71,12 +71,12 @@ void DebugPanel::ChangeCurrency(bool remove) {
                                                 &user.weaponScroll, &user.spinTicket};
   const int change = std::max(amount, -std::max(*counts[static_cast<std::size_t>(currency)], 0));
   switch (currency) {
-    case COIN: data->AddCoin(change, true, false, false); break;
-    case GEM: data->AddGem(change, true, false, false); break;
-    case GOLD_KEY: data->AddTreasureKey(Data::TreasureType::GOLD, change, true, false); break;
-    case EPIC_KEY: data->AddTreasureKey(Data::TreasureType::EPIC, change, true, false); break;
+    case COIN: data->AddCoin(change, {.saveNow = true}); break;
+    case GEM: data->AddGem(change, {.saveNow = true}); break;
+    case GOLD_KEY: data->AddTreasureKey(Data::TreasureType::GOLD, change, {.saveNow = true}); break;
+    case EPIC_KEY: data->AddTreasureKey(Data::TreasureType::EPIC, change, {.saveNow = true}); break;
     case WEAPON_SCROLL: data->AddWeaponScroll(change, true); break;
-    case SPIN_TICKET: data->AddSpinTicket(change, true, false); break;
+    case SPIN_TICKET: data->AddSpinTicket(change, {.saveNow = true}); break;
   }
   Toast(UI::MessageType::DEFAULT, "Currency changed!");
 }

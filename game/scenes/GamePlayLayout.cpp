@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -91,49 +94,51 @@ Decoration::Kind ToKind(const std::string& name) {
   throw std::invalid_argument("\"" + name + "\" is not a decoration (tree, bush, rock, flowers, grass)");
 }
 
+using L = GamePlayLayout;
+template <class T>
+using Field = std::pair<const char*, T L::*>;
+
+/// The members of the object `section` read into the layout by name; an absent section keeps them all. A bad
+/// value throws, named by its section and member.
+template <class T, std::size_t N>
+void ReadSection(const Json& j, const char* section, L& l, const Field<T> (&fields)[N]) {
+  if (!j.contains(section)) return;
+  for (const auto& [key, field] : fields) {
+    try {
+      Read(j.at(section), key, l.*field);
+    } catch (const std::exception& e) {
+      throw std::invalid_argument(std::string(section) + "." + key + ": " + e.what());
+    }
+  }
+}
+
+// clang-format off
+const Field<float> kCamera[] = {{"orthographicSize", &L::orthographicSize}};
+const Field<float> kField[] = {{"horizonY", &L::horizonY}, {"laneWidth", &L::laneWidth},
+                               {"fieldTopY", &L::fieldTopY}, {"destroyMargin", &L::destroyMargin}};
+const Field<engine::Vec2> kFieldPoints[] = {{"tapAttack", &L::tapAttack}};
+const Field<int> kLayers[] = {{"BaseWall", &L::baseWallLayer}, {"Hero", &L::heroLayer}, {"Enemy", &L::enemyLayer},
+                              {"Projectile", &L::projectileLayer}, {"DestroyArea", &L::destroyAreaLayer}};
+const Field<std::vector<float>> kGridLines[] = {{"columns", &L::spawnColumns}, {"rows", &L::spawnRows}};
+const Field<engine::Vec2> kGridJitter[] = {{"jitterX", &L::jitterX}, {"jitterY", &L::jitterY}};
+const Field<engine::Vec2> kWall[] = {{"size", &L::wallSize}};
+const Field<std::vector<engine::Vec2>> kWallStands[] = {{"heroStands", &L::heroStands}};
+const Field<HudPlace> kHud[] = {
+    {"coin", &L::coin}, {"gem", &L::gem}, {"pause", &L::pause}, {"waveClock", &L::waveClock},
+    {"waveCaption", &L::waveCaption}, {"title", &L::title}, {"waveBanner", &L::waveBanner},
+    {"bossWarning", &L::bossWarning}, {"bossBar", &L::bossBar}, {"wallBar", &L::wallBar}};
+// clang-format on
+
 void ReadAll(const Json& j, GamePlayLayout& l) {
-  if (j.contains("camera")) Read(j.at("camera"), "orthographicSize", l.orthographicSize);
-  if (j.contains("field")) {
-    const Json& field = j.at("field");
-    Read(field, "horizonY", l.horizonY);
-    Read(field, "laneWidth", l.laneWidth);
-    Read(field, "fieldTopY", l.fieldTopY);
-    Read(field, "destroyMargin", l.destroyMargin);
-    Read(field, "tapAttack", l.tapAttack);
-  }
-  if (j.contains("layers")) {
-    const Json& layers = j.at("layers");
-    Read(layers, "BaseWall", l.baseWallLayer);
-    Read(layers, "Hero", l.heroLayer);
-    Read(layers, "Enemy", l.enemyLayer);
-    Read(layers, "Projectile", l.projectileLayer);
-    Read(layers, "DestroyArea", l.destroyAreaLayer);
-  }
-  if (j.contains("spawnGrid")) {
-    const Json& grid = j.at("spawnGrid");
-    Read(grid, "columns", l.spawnColumns);
-    Read(grid, "rows", l.spawnRows);
-    Read(grid, "jitterX", l.jitterX);
-    Read(grid, "jitterY", l.jitterY);
-  }
-  if (j.contains("wall")) {
-    const Json& wall = j.at("wall");
-    Read(wall, "size", l.wallSize);
-    Read(wall, "heroStands", l.heroStands);
-  }
-  if (j.contains("hud")) {
-    const Json& hud = j.at("hud");
-    Read(hud, "coin", l.coin);
-    Read(hud, "gem", l.gem);
-    Read(hud, "pause", l.pause);
-    Read(hud, "waveClock", l.waveClock);
-    Read(hud, "waveCaption", l.waveCaption);
-    Read(hud, "title", l.title);
-    Read(hud, "waveBanner", l.waveBanner);
-    Read(hud, "bossWarning", l.bossWarning);
-    Read(hud, "bossBar", l.bossBar);
-    Read(hud, "wallBar", l.wallBar);
-  }
+  ReadSection(j, "camera", l, kCamera);
+  ReadSection(j, "field", l, kField);
+  ReadSection(j, "field", l, kFieldPoints);
+  ReadSection(j, "layers", l, kLayers);
+  ReadSection(j, "spawnGrid", l, kGridLines);
+  ReadSection(j, "spawnGrid", l, kGridJitter);
+  ReadSection(j, "wall", l, kWall);
+  ReadSection(j, "wall", l, kWallStands);
+  ReadSection(j, "hud", l, kHud);
   if (j.contains("themes")) {
     l.themes.clear();
     for (const Json& theme : j.at("themes")) l.themes.push_back(ToTheme(theme));

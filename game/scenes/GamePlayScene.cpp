@@ -17,7 +17,6 @@
 #include "game/battle/GameplayManager.h"
 #include "game/battle/GameplayPrefabs.h"
 #include "game/battle/heroes/BowTemplate.h"
-#include "game/battle/heroes/HeroTemplates.h"
 #include "game/battle/hud/GamePlayUIManager.h"
 #include "game/battle/hud/IngameBGMController.h"
 #include "game/battle/projectiles/ProjectileTemplates.h"
@@ -27,8 +26,8 @@
 #include "game/battle/wall/DamageWarningImage.h"
 #include "game/battle/wall/WallHPBar.h"
 #include "game/data/tables/TablesRepository.h"
+#include "game/scenes/BattleTemplates.h"
 #include "game/scenes/EffectTemplates.h"
-#include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GamePlayHud.h"
 #include "game/scenes/GamePlayLayout.h"
 #include "game/scenes/GamePlayWall.h"
@@ -45,15 +44,6 @@ engine::GameObject* Root(std::vector<engine::GameObject*>& roots, std::string na
   object->SetActive(false);
   roots.push_back(object);
   return object;
-}
-
-void RegisterTemplates(const GamePlayLayout& layout, const Data::GameTables& tables) {
-  engine::Resources& resources = engine::Resources::Get();
-  // Projectiles first: enemy kinds and the bow look theirs up.
-  GamePlay::RegisterProjectileTemplates(resources, tables.enemies);
-  GamePlay::RegisterHeroTemplates(resources, tables.heroes);
-  Scenes::RegisterEnemyTemplates(resources, tables.enemies, layout.enemyLayer);
-  Scenes::RegisterEffectTemplates(resources);
 }
 
 void SetUpPhysics(const GamePlayLayout& layout) {
@@ -141,7 +131,8 @@ void BuildGamePlay() {
   engine::Resources& resources = engine::Resources::Get();
   const GamePlayLayout layout = GamePlayLayout::Load(resources).ForCanvasHeight(engine::CanvasSize().y);
   const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
-  RegisterTemplates(layout, tables);
+  Scenes::RegisterBattleTemplates(
+      resources, {GamePlay::BattleLooks::Load(resources), tables.heroes, tables.enemies, layout.enemyLayer});
   SetUpPhysics(layout);
 
   std::vector<engine::GameObject*> roots;

@@ -24,7 +24,9 @@ int FloorOf(const std::string& relative) {
 
 TEST(Floors, EveryGameFolderHasAFloor) {
   for (const auto& entry : fs::directory_iterator(fs::path(TAVRIN_SOURCE_DIR) / "game"))
-    if (entry.is_directory()) EXPECT_GE(FloorOf(entry.path().filename().string() + "/"), 0) << entry.path();
+    if (entry.is_directory()) {
+      EXPECT_GE(FloorOf(entry.path().filename().string() + "/"), 0) << entry.path();
+    }
 }
 
 TEST(Floors, NoGameFileIncludesFromAHigherFloor) {

@@ -100,7 +100,7 @@ void GameOverPanel::OnGemReviveClicked() {
     BattleHooks::Get().showErrorMessage("WARNING_GEM_NOT_ENOUGH");
     return;
   }
-  data->AddGem(-curCost, true, false, false);
+  data->AddGem(-curCost, {.saveNow = true});
   LogLevel(LevelEventType::REVIVE_BY_GEM);
   Trigger(_showReviveCountTrigger);
 }

@@ -50,7 +50,7 @@ void DropCoin::PayNow() {
   const int value = owed_;
   owed_ = 0;
   if (GamePlay::DataManager* data = GamePlay::DataManager::Current())
-    data->AddCoin(value, false, false, true);
+    data->AddCoin(value, {}, CoinSound::BATTLE);
   else
     engine::Log::Once(engine::LogLevel::Warning, "No DataManager: dropped coins are not paid");
   if (GameplayManager* manager = GameplayManager::Current()) manager->stats.coinsPickedUp += value;

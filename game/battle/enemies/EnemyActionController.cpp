@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -21,11 +20,6 @@ bool IsPlaying() {
   return manager && manager->State == GameState::PLAYING;
 }
 
-int Scaled(float factor, int base) {
-  if (factor <= 0) factor = 1;
-  return engine::SaturatingCast<int>(factor * static_cast<float>(base));
-}
-
 }  // namespace
 
 EnemyActionController::EnemyActionController()
@@ -41,8 +35,8 @@ void EnemyActionController::Awake() {
 }
 
 void EnemyActionController::SetScaleInfo(float hpScale, float dmgScale) {
-  if (UnitHealth* health = unitHealth.Get()) health->SetMaxHP(Scaled(hpScale, baseInfo.hp));
-  dmgInfo.dmg = Scaled(dmgScale, baseInfo.dmg);
+  if (UnitHealth* health = unitHealth.Get()) health->SetMaxHP(baseInfo.GetScaledHp(hpScale));
+  dmgInfo.dmg = baseInfo.GetScaledDmg(dmgScale);
 }
 
 void EnemyActionController::ResetWhenSpawned() {

@@ -12,7 +12,7 @@ inline constexpr const char* BOW_SKINS[] = {"Skin_01", "Skin_02", "Skin_03", "Sk
                                             "Skin_05", "Skin_06", "Skin_07"};
 
 /// Puts the bow on the wall (a child near its top middle) with the numbers of
-/// `bowTable`. Needs RegisterProjectileTemplates first, for its arrows.
+/// `bowTable`. Needs the battle's templates registered first, for its arrows.
 engine::GameObject* CreateBow(engine::GameObject& wall, const Data::UnitBaseInfo& bowTable);
 
 }  // namespace Tavrin::GamePlay

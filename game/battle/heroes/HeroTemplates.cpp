@@ -7,8 +7,8 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/resources/Resources.h"
 #include "game/battle/BattleLayers.h"
+#include "game/battle/BattleLooks.h"
 #include "game/battle/heroes/CharTargetLine.h"
 #include "game/battle/heroes/HeroController.h"
 #include "game/battle/heroes/HeroMuzzle.h"
@@ -23,72 +23,17 @@ constexpr float SHOOT_EVENT = 0.35f;  // where in it the shot lands
 constexpr float SKILL_LENGTH = 1.2f;
 constexpr float SKILL_EVENT = 0.6f;
 
-/// What sets one hero apart on the wall beside its picture.
-struct HeroLook {
-  std::string weapon;    // sprite of what it holds
-  float weaponTurn = 0;  // degrees that make that picture point up
-  bool twoHands = false;
-};
-
-HeroLook LookOf(const Data::UnitData& hero) {
-  switch (hero.id) {
-    case 1: return {"W1", -45, false};  // elf archer: a bow
-    case 2: return {"W5", -45, false};  // mage: throwing knives
-    case 3: return {"W9", -90, false};  // ninja: a pistol
-    case 4: return {"W11", -90, true};  // guard: a pistol in each hand
-    case 5: return {"W7", 0, false};    // fairy: a boomerang
-    default: break;
-  }
-  switch (hero.weaponType) {
-    case Data::WeaponType::GUN: return {"W9", -90, false};
-    case Data::WeaponType::THROW: return {"W7", 0, false};
-    default: return {"W1", -45, false};
-  }
+engine::GameObject& AddWeapon(engine::GameObject& picture, const WeaponLook& look, engine::Vec3 at) {
+  engine::GameObject& grip = AddChild(picture, "Weapon", at);
+  engine::SpriteRenderer& held = AddSprite(grip, "Picture", look.sprite, 0.5f, BattleSorting::HERO + 1);
+  held.transform().localRotation = look.turn;
+  return grip;
 }
 
-/// Each weapon kind has its colour: the stand ring, the aiming line, the flashes.
-engine::Color WeaponColor(Data::WeaponType type) {
-  switch (type) {
-    case Data::WeaponType::BOW: return {124, 211, 107, 255};
-    case Data::WeaponType::THROW: return {255, 166, 70, 255};
-    case Data::WeaponType::GUN: return {110, 195, 255, 255};
-    case Data::WeaponType::ALL: break;
-  }
-  return {235, 235, 235, 255};
-}
+}  // namespace
 
-BurstLook MuzzleLook(Data::WeaponType type) {
-  BurstLook look;
-  const engine::Color c = WeaponColor(type);
-  look.endColor = {c.r, c.g, c.b, 0};
-  switch (type) {
-    case Data::WeaponType::GUN:  // a short hot flash
-      look.count = 14;
-      look.speed = 5;
-      look.lifetime = 0.18f;
-      look.spread = 35;
-      look.size = 0.16f;
-      look.color = {255, 245, 190, 255};
-      break;
-    case Data::WeaponType::THROW:  // a puff behind the throw
-      look.count = 9;
-      look.speed = 2;
-      look.lifetime = 0.3f;
-      look.spread = 80;
-      look.size = 0.13f;
-      look.color = {255, 230, 200, 230};
-      break;
-    default:  // the bowstring's leaf-green sparkle
-      look.count = 8;
-      look.speed = 3;
-      look.lifetime = 0.25f;
-      look.spread = 40;
-      look.size = 0.1f;
-      look.color = {235, 255, 220, 255};
-      break;
-  }
-  return look;
-}
+std::string HeroPaths::Hero(int id) { return fmt::format("Prefabs/Heroes/Hero_{0}", id); }
+std::string HeroPaths::Muzzle(int id) { return fmt::format("Prefabs/Heroes/Muzzle_{0}", id); }
 
 std::shared_ptr<const engine::SkeletonData> HeroSkeleton(const Data::UnitDataDetail& detail) {
   auto data = std::make_shared<engine::SkeletonData>(detail.data.animAsset);
@@ -100,22 +45,15 @@ std::shared_ptr<const engine::SkeletonData> HeroSkeleton(const Data::UnitDataDet
   return data;
 }
 
-engine::GameObject& AddWeapon(engine::GameObject& picture, const HeroLook& look, engine::Vec3 at) {
-  engine::GameObject& grip = AddChild(picture, "Weapon", at);
-  engine::SpriteRenderer& held = AddSprite(grip, "Picture", look.weapon, 0.5f, BattleSorting::HERO + 1);
-  held.transform().localRotation = look.weaponTurn;
-  return grip;
-}
-
-void BuildHero(engine::GameObject& root, const Data::UnitDataDetail& detail,
-               const std::shared_ptr<const engine::SkeletonData>& skeletonData, const engine::Prefab* muzzle) {
+void BuildHero(engine::GameObject& root, const HeroTemplate& kind, const BattleLooks& looks) {
   root.SetActive(false);  // heroes wait for Appear, which prepares them as they first become active
-  const HeroLook look = LookOf(detail.data);
-  const engine::Color tone = WeaponColor(detail.data.weaponType);
+  const Data::UnitDataDetail& detail = kind.detail;
+  const WeaponLook& look = looks.WeaponOf(detail.data.id, detail.data.weaponType);
+  const engine::Color tone = looks.WeaponColor(detail.data.weaponType);
 
   HeroController* hero = AddHeroKind(root, detail);  // the kind brings its skill and its aiming guide
   auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
-  skeleton->SetSkeletonData(skeletonData);
+  skeleton->SetSkeletonData(kind.skeleton);
   // The attack motion lunges along `facing`: pointed down, every shot kicks the hero back.
   skeleton->puppetStyle = {0.9f, {0, -1}};
 
@@ -132,19 +70,9 @@ void BuildHero(engine::GameObject& root, const Data::UnitDataDetail& detail,
   hero->weapons.emplace_back(&AddWeapon(picture.gameObject(), look, {0.36f, 0.05f, 0}));
   if (look.twoHands) hero->weapons.emplace_back(&AddWeapon(picture.gameObject(), look, {-0.36f, 0.05f, 0}));
   hero->targetBone = &AddChild(root, "TargetBone", {0, 6, 0});
-  hero->_shootMuzzle = muzzle;
+  hero->_shootMuzzle = kind.muzzle;
 
-  BurstLook smoke;
-  smoke.count = 16;
-  smoke.speed = 1.5f;
-  smoke.lifetime = 0.3f;
-  smoke.size = 0.3f;
-  smoke.endSize = 0.45f;
-  smoke.direction = 90;
-  smoke.spread = 180;
-  smoke.color = {230, 225, 215, 200};
-  smoke.endColor = {200, 195, 185, 0};
-  engine::ParticleBurst& dust = AddBurst(root, "Smoke", smoke, BattleSorting::HERO + 2);
+  engine::ParticleBurst& dust = AddBurst(root, "Smoke", looks.bursts.heroDust, BattleSorting::HERO + 2);
   dust.transform().localPosition = {0, -0.5f, 0};
   dust.gameObject().SetActive(false);
   hero->_smokeFX = &dust.gameObject();
@@ -169,33 +97,12 @@ void BuildHero(engine::GameObject& root, const Data::UnitDataDetail& detail,
   }
 }
 
-void BuildMuzzle(engine::GameObject& root, Data::WeaponType type) {
+void BuildMuzzle(engine::GameObject& root, const BurstLook& flashLook) {
   InactiveWhileBuilt building(root);
   auto* muzzle = root.AddComponent<HeroMuzzle>();
-  engine::ParticleBurst& flash = AddBurst(root, "Flash", MuzzleLook(type), BattleSorting::EFFECT);
+  engine::ParticleBurst& flash = AddBurst(root, "Flash", flashLook, BattleSorting::EFFECT);
   flash.gameObject().SetActive(false);  // DoShoot shows it
   muzzle->_mainParticle = &flash.gameObject();
-}
-
-}  // namespace
-
-std::string HeroPaths::Hero(int id) { return fmt::format("Prefabs/Heroes/Hero_{0}", id); }
-std::string HeroPaths::Muzzle(int id) { return fmt::format("Prefabs/Heroes/Muzzle_{0}", id); }
-
-void RegisterHeroTemplates(engine::Resources& resources, const Data::HeroBaseData& heroes) {
-  RegisterSkillTemplates(resources);
-  for (const Data::UnitDataDetail& detail : heroes.items) {
-    const int id = detail.data.id;
-    const Data::WeaponType type = detail.data.weaponType;
-    const std::string muzzlePath = HeroPaths::Muzzle(id);
-    resources.RegisterPrefab(muzzlePath, {muzzlePath, [type](engine::GameObject& root) { BuildMuzzle(root, type); }});
-    const engine::Prefab* muzzle = resources.LoadPrefab(muzzlePath);
-    const std::string heroPath = HeroPaths::Hero(id);
-    resources.RegisterPrefab(heroPath,
-                             {heroPath, [detail, skeleton = HeroSkeleton(detail), muzzle](engine::GameObject& root) {
-                                BuildHero(root, detail, skeleton, muzzle);
-                              }});
-  }
 }
 
 }  // namespace Tavrin::GamePlay

@@ -23,16 +23,7 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name, 
 
 engine::ParticleBurst& AddBurst(engine::GameObject& parent, std::string name, const BurstLook& look, int sortingOrder) {
   auto* burst = AddChild(parent, std::move(name)).AddComponent<engine::ParticleBurst>();
-  burst->count = look.count;
-  burst->speed = look.speed;
-  burst->lifetime = look.lifetime;
-  burst->size = look.size;
-  burst->endSize = look.endSize;
-  burst->direction = look.direction;
-  burst->spread = look.spread;
-  burst->gravity = look.gravity;
-  burst->color = look.color;
-  burst->endColor = look.endColor;
+  look.ApplyTo(*burst);
   burst->sortingOrder = sortingOrder;
   return *burst;
 }

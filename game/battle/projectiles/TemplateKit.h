@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BurstLook.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundBank.h"
@@ -31,19 +32,7 @@ engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engin
 engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name, std::string sprite, float height,
                                   int sortingOrder, engine::Color tint = engine::Color::White());
 
-/// The look of a short burst of sparks, in world units and seconds.
-struct BurstLook {
-  int count = 10;
-  float speed = 3;
-  float lifetime = 0.35f;
-  float size = 0.14f;
-  float endSize = 0.04f;
-  float direction = 90;  // degrees, the centre of the spread
-  float spread = 360;
-  float gravity = 0;
-  engine::Color color{255, 230, 150, 255};
-  engine::Color endColor{255, 140, 40, 0};
-};
+using engine::BurstLook;
 
 /// A child that plays the burst each time it becomes active.
 engine::ParticleBurst& AddBurst(engine::GameObject& parent, std::string name, const BurstLook& look, int sortingOrder);

@@ -5,7 +5,6 @@
 
 namespace engine {
 class GameObject;
-class Resources;
 }  // namespace engine
 
 namespace Tavrin::GamePlay {
@@ -47,10 +46,6 @@ class Hero05 : public HeroController {
  public:
   void OnSkill1Event() override;
 };
-
-/// Registers the skill objects' templates ("Prefabs/Skills/Hero0N") and
-/// their sounds; once per engine, before any hero template is built.
-void RegisterSkillTemplates(engine::Resources& resources);
 
 /// Adds the hero kind of `hero` (by id, 1..5) to a hero template's root, with
 /// its skill template and its aiming guide, and returns it for the rest of the

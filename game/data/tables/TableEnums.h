@@ -47,46 +47,25 @@ enum class PriceType : std::int32_t { REWARD_ADS = 0, COIN = 1, GEM = 2, TICKET 
 /// Carried by DamageInfo; nothing branches on it.
 enum class DMGType : std::int32_t { INSTANT = 0, DPS = 1 };
 
-// IsX: whether a stored integer is a member. XName: the member name ("BOW"), or
-// the number as text for a value outside the list.
-bool IsSide(std::int32_t value);
-bool IsWeaponType(std::int32_t value);
-bool IsUnitAttackType(std::int32_t value);
-bool IsRarity(std::int32_t value);
-bool IsStatType(std::int32_t value);
-bool IsUnlockType(std::int32_t value);
-bool IsEquipmentType(std::int32_t value);
-bool IsPriceType(std::int32_t value);
-bool IsDMGType(std::int32_t value);
+// Each enumeration has the same four operations. IsX: whether a stored integer is a member. XName: the member
+// name ("BOW"), or the number as text for a value outside the list. In JSON, from_json throws
+// std::invalid_argument ("7 is not a WeaponType") on a value outside the list.
+#define TAVRIN_TABLE_ENUM_OPERATIONS(Type)      \
+  bool Is##Type(std::int32_t value);            \
+  std::string Type##Name(Type value);           \
+  void to_json(nlohmann::json& j, Type value); \
+  void from_json(const nlohmann::json& j, Type& value);
 
-std::string SideName(Side value);
-std::string WeaponTypeName(WeaponType value);
-std::string UnitAttackTypeName(UnitAttackType value);
-std::string RarityName(Rarity value);
-std::string StatTypeName(StatType value);
-std::string UnlockTypeName(UnlockType value);
-std::string EquipmentTypeName(EquipmentType value);
-std::string PriceTypeName(PriceType value);
-std::string DMGTypeName(DMGType value);
+TAVRIN_TABLE_ENUM_OPERATIONS(Side)
+TAVRIN_TABLE_ENUM_OPERATIONS(WeaponType)
+TAVRIN_TABLE_ENUM_OPERATIONS(UnitAttackType)
+TAVRIN_TABLE_ENUM_OPERATIONS(Rarity)
+TAVRIN_TABLE_ENUM_OPERATIONS(StatType)
+TAVRIN_TABLE_ENUM_OPERATIONS(UnlockType)
+TAVRIN_TABLE_ENUM_OPERATIONS(EquipmentType)
+TAVRIN_TABLE_ENUM_OPERATIONS(PriceType)
+TAVRIN_TABLE_ENUM_OPERATIONS(DMGType)
 
-// from_json throws std::invalid_argument ("7 is not a WeaponType") on a value outside the list.
-void to_json(nlohmann::json& j, Side value);
-void from_json(const nlohmann::json& j, Side& value);
-void to_json(nlohmann::json& j, WeaponType value);
-void from_json(const nlohmann::json& j, WeaponType& value);
-void to_json(nlohmann::json& j, UnitAttackType value);
-void from_json(const nlohmann::json& j, UnitAttackType& value);
-void to_json(nlohmann::json& j, Rarity value);
-void from_json(const nlohmann::json& j, Rarity& value);
-void to_json(nlohmann::json& j, StatType value);
-void from_json(const nlohmann::json& j, StatType& value);
-void to_json(nlohmann::json& j, UnlockType value);
-void from_json(const nlohmann::json& j, UnlockType& value);
-void to_json(nlohmann::json& j, EquipmentType value);
-void from_json(const nlohmann::json& j, EquipmentType& value);
-void to_json(nlohmann::json& j, PriceType value);
-void from_json(const nlohmann::json& j, PriceType& value);
-void to_json(nlohmann::json& j, DMGType value);
-void from_json(const nlohmann::json& j, DMGType& value);
+#undef TAVRIN_TABLE_ENUM_OPERATIONS
 
 }  // namespace Tavrin::Data

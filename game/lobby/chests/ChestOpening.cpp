@@ -24,8 +24,8 @@ bool CanPay(const DataManager& data, const ChestPayment& payment) {
 
 /// Takes the payment from the balances in memory; the caller stores it.
 void Pay(DataManager& data, const ChestPayment& payment) {
-  if (payment.gems > 0) data.AddGem(-payment.gems, false, false, false);
-  if (payment.key) data.AddTreasureKey(*payment.key, -1, false, false);
+  if (payment.gems > 0) data.AddGem(-payment.gems);
+  if (payment.key) data.AddTreasureKey(*payment.key, -1);
 }
 
 /// Stores the claim time of the advert, when there was one.
@@ -64,7 +64,7 @@ std::optional<ChestDraw> OpenChest(DataManager& data, TreasureType kind, const D
   draw.rarity = drops.GetRarity(draw.value);
   Pay(data, payment);
   std::tie(draw.item, draw.entry) =
-      data.userEquipments.GetRandomEquipment(Data::EquipmentType::WEAPON, draw.rarity, true, false,
+      data.userEquipments.GetRandomEquipment(Data::EquipmentType::WEAPON, draw.rarity, {.addToUser = true},
                                              *data.equipmentBaseData);
   bag.RemoveNext();
 
@@ -81,7 +81,7 @@ bool BuyEpicKeys(DataManager& data, const Data::RewardItem& reward, const ChestP
   if (!CanPay(data, payment)) return false;
   engine::SaveStore& store = engine::SaveStore::Shared();
   Pay(data, payment);
-  data.AddTreasureKey(TreasureType::EPIC, reward.value, false, true);
+  data.AddTreasureKey(TreasureType::EPIC, reward.value, {.showPopup = true});
   engine::SaveStore::Batch batch(store);
   data.userBasicData.Save(store);
   SaveAdvertClaim(store, payment);

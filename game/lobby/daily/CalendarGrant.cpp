@@ -21,10 +21,10 @@ std::optional<Data::RewardItem> GrantCalendarReward(const Data::CalendarReward& 
     return std::nullopt;
   }
   switch (*type) {
-    case RewardType::COIN: data->AddCoin(reward.reward, true, false, false); break;
-    case RewardType::GEM: data->AddGem(reward.reward, true, false, false); break;
-    case RewardType::GOLD_KEY: data->AddTreasureKey(TreasureType::GOLD, reward.reward, true, false); break;
-    case RewardType::EPIC_KEY: data->AddTreasureKey(TreasureType::EPIC, reward.reward, true, false); break;
+    case RewardType::COIN: data->AddCoin(reward.reward, {.saveNow = true}); break;
+    case RewardType::GEM: data->AddGem(reward.reward, {.saveNow = true}); break;
+    case RewardType::GOLD_KEY: data->AddTreasureKey(TreasureType::GOLD, reward.reward, {.saveNow = true}); break;
+    case RewardType::EPIC_KEY: data->AddTreasureKey(TreasureType::EPIC, reward.reward, {.saveNow = true}); break;
     default: return std::nullopt;  // CalendarRewardType names no other
   }
   return Data::RewardItem::Init("", *type, reward.reward);

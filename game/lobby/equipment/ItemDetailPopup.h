@@ -38,6 +38,7 @@ class ItemDetailPopup : public PopupBase {
   std::int32_t _maxLevel = 0;
   bool _isUpgrading = false;
 
+  using PopupBase::Open;  // the plain one shows the popup as it stands
   void Open(Data::UserEquipmentItem& saveInfo, TablePair info, bool equiped, EquipmentItemCell* cell);
   void UpdateUpgradeInfo();
   void OnEquipClicked();

@@ -10,8 +10,8 @@ namespace Tavrin::UI::Lobby {
 
 bool BuyCoinPack(GamePlay::DataManager& data, std::int32_t gemPrice, std::int32_t coins) {
   if (data.GetGem() < gemPrice) return false;
-  data.AddGem(-gemPrice, false, false, false);
-  data.AddCoin(coins, false, true, false);
+  data.AddGem(-gemPrice);
+  data.AddCoin(coins, {.showPopup = true});
   // Gems and coins live in the one basic record, so a single write keeps them together.
   if (!data.userBasicData.Save())
     engine::Log::Error("The coin pack could not be stored; the save keeps the balance before");
@@ -22,7 +22,7 @@ void ClaimFreeCoins(GamePlay::DataManager& data, std::string_view saveKey, std::
   engine::SaveStore& store = engine::SaveStore::Shared();
   const engine::Clock::TimePoint now = engine::Clock::Now();
   engine::Log::Info("Save {0} to {1}", Data::DateText::Stamp(now), saveKey);
-  data.AddCoin(coins, false, true, false);
+  data.AddCoin(coins, {.showPopup = true});
   engine::SaveStore::Batch batch(store);
   store.SetDateTime(saveKey, now);
   data.userBasicData.Save(store);

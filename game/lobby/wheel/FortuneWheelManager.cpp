@@ -118,7 +118,7 @@ void FortuneWheelManager::GiveAwardByAngle(bool byTicket) {
     // The ticket and the prize are stored together.
     engine::SaveStore::Batch batch(engine::SaveStore::Shared());
     if (byTicket)
-      if (DataManager* data = DataManager::Current()) data->AddSpinTicket(-1, true, false);
+      if (DataManager* data = DataManager::Current()) data->AddSpinTicket(-1, {.saveNow = true});
     if (UIManager* ui = UIManager::Instance()) ui->ShowRewardPanel({reward}, true);
     if (!batch.Commit()) engine::Log::Error("Fortune wheel: the prize {0} could not be stored", reward.name);
   }

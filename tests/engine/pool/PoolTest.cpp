@@ -116,7 +116,9 @@ TEST_F(PoolTest, DespawnedInstancesAreCulledOnlyAfterFiveIdleSecondsAndNeverBelo
     burst();
     for (double t = 0.5; t < 11.75; t += 0.5) {
       app.RunSeconds(0.5);
-      if (t == 4.5) EXPECT_EQ(pool->DespawnedCount("Counted"), 15) << c.name << ": not before five idle seconds";
+      if (t == 4.5) {
+        EXPECT_EQ(pool->DespawnedCount("Counted"), 15) << c.name << ": not before five idle seconds";
+      }
       if (c.burstEvery > 0 && std::fmod(t, c.burstEvery) < 0.25) burst();
     }
     EXPECT_EQ(pool->DespawnedCount("Counted"), c.despawnedAfter) << c.name;

@@ -50,13 +50,23 @@ TEST(GamePlayLayout, ReadsWhatItGivesAndFallsBackOnBadText) {
   ASSERT_EQ(read.decorations.size(), 1u);
   EXPECT_EQ(read.decorations[0].kind, Decoration::Kind::Rock);
 
-  for (const char* bad : {"not json", R"({"camera": {"orthographicSize": "big"}})", R"({"spawnGrid": {"rows": []}})",
-                          R"({"decorations": [{"kind": "castle", "at": [0, 0]}]})"}) {
-    SCOPED_TRACE(bad);
+  const struct {
+    const char* json;
+    const char* logged;  // the line names the file and, for a bad value, where it stands
+  } bad[] = {
+      {"not json", "Layout/GamePlay: "},
+      {R"({"camera": {"orthographicSize": "big"}})", "Layout/GamePlay: camera.orthographicSize: "},
+      {R"({"hud": {"pause": {"size": [1]}}})", "Layout/GamePlay: hud.pause: expected [x, y]"},
+      {R"({"spawnGrid": {"rows": []}})", "Layout/GamePlay: the spawn grid"},
+      {R"({"decorations": [{"kind": "castle", "at": [0, 0]}]})", "\"castle\" is not a decoration"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.json);
     engine::LogCapture log;
-    const GamePlayLayout fallback = GamePlayLayout::Parse(bad, "Layout/GamePlay");
+    const GamePlayLayout fallback = GamePlayLayout::Parse(c.json, "Layout/GamePlay");
     EXPECT_EQ(fallback.orthographicSize, GamePlayLayout{}.orthographicSize);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(c.logged));
   }
 }
 

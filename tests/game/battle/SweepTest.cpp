@@ -77,7 +77,9 @@ TEST_P(SweepTest, EveryShippedLevelPlaysToAnEnd) {
     }
   }
   // The new player loses the later levels; a prepared squad wins most of them.
-  if (c.prepared) EXPECT_GT(victories, runs / 2);
+  if (c.prepared) {
+    EXPECT_GT(victories, runs / 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Squads, SweepTest,

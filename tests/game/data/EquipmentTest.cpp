@@ -89,12 +89,13 @@ TEST_F(DataTest, NewItemsGoToTheFrontAsLevelOneWeaponsNotWorn) {
             (UserEquipmentItem{8, Rarity::EPIC, EquipmentType::WEAPON, Data::WeaponType::GUN, 1, -1}));
   EXPECT_EQ(Stored("UserEquipmentData")["items"].size(), 2u);
 
-  const auto [item, entry] = inventory.GetRandomEquipment(EquipmentType::WEAPON, Rarity::RARE, true, false, equipment);
+  const auto [item, entry] =
+      inventory.GetRandomEquipment(EquipmentType::WEAPON, Rarity::RARE, {.addToUser = true}, equipment);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(item.id, entry->id);
   EXPECT_EQ(item.etype, Data::WeaponType::ALL) << "random items keep ALL";
   EXPECT_EQ(inventory.items.front(), item);
-  EXPECT_THROW(inventory.GetRandomEquipment(EquipmentType::ARMOR, Rarity::RARE, true, false, equipment),
+  EXPECT_THROW(inventory.GetRandomEquipment(EquipmentType::ARMOR, Rarity::RARE, {.addToUser = true}, equipment),
                std::out_of_range);
   EXPECT_EQ(inventory.items.size(), 3u);
 }

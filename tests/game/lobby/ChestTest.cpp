@@ -111,7 +111,9 @@ TEST_F(ChestTest, ABadStoredBagIsRepairedOrReplacedAndTheChestStillOpens) {
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->value, c.drawn);
     EXPECT_EQ(StoredBag("epicChestDropKey"), c.left);
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged));
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
   }
   // A value that is not a list at all is set aside by the store and a new bag begins.
   engine::SaveStore::Shared().SetRecord("epicChestDropKey", std::string("not a list"));
@@ -194,7 +196,7 @@ TEST_F(ChestTest, OpeningAgainCostsTheGemPriceLessTwentyOrOffersTheShop) {
   EXPECT_EQ(Tabs().curIndex, static_cast<int>(TabType::SHOP));
   EXPECT_FALSE(Panel().gameObject().activeSelf());
 
-  Data()->AddGem(1, true, false, false);
+  Data()->AddGem(1, {.saveNow = true});
   Lobby().OpenChest(GoldenOffer());
   app.RunSeconds(1);
   TapOn(*Panel()._btnOpenAgain);
@@ -243,8 +245,12 @@ TEST_F(ChestTest, ThePricesOrderDecidesTheButtons) {
     EXPECT_EQ(Shown(cell._btnKey), c.key);
     EXPECT_EQ(Shown(cell._btnGem), c.gem);
     EXPECT_EQ(cell._txtTimer->gameObject().activeSelf(), c.timer);
-    if (c.timer) EXPECT_EQ(cell._txtTimer->text, c.timerText);
-    if (c.key) EXPECT_EQ(cell._btnKey->txtContent->text, "<sprite name=key_gold>2/1");
+    if (c.timer) {
+      EXPECT_EQ(cell._txtTimer->text, c.timerText);
+    }
+    if (c.key) {
+      EXPECT_EQ(cell._btnKey->txtContent->text, "<sprite name=key_gold>2/1");
+    }
   }
   engine::Clock::Reset();
 }

@@ -115,7 +115,9 @@ TEST_F(TutorialTest, TheStepAfterTheNewestRecordedStepIsWhereThePlayerResumes) {
     Data()->userTutData.isAllDone = c.allDone;
     TutorialManager& tutorial = StartTutorial({Tap("S1"), Tap("S2"), Tap("S3"), Tap("S4"), Tap("S5")});
     EXPECT_EQ(tutorial.IsAllTutorialCompleted(), !c.current.has_value());
-    if (c.current) EXPECT_EQ(tutorial._curKeyInTutorial, *c.current);
+    if (c.current) {
+      EXPECT_EQ(tutorial._curKeyInTutorial, *c.current);
+    }
     engine::Destroy(&tutorial.gameObject());
     app.RunFrames(1);
   }
@@ -251,7 +253,9 @@ TEST(TutorialDataTest, TheShippedStepListReadsAndEveryTapStepHasItsBubbleText) {
   const TutorialData data = TutorialData::FromJson(*text);
   ASSERT_FALSE(data.steps.empty());
   for (const TutorialStep& step : data.steps)
-    if (step.type == TutorialType::Tap) EXPECT_FALSE(step.tutorialtext.empty()) << step.eventKey;
+    if (step.type == TutorialType::Tap) {
+      EXPECT_FALSE(step.tutorialtext.empty()) << step.eventKey;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/battle/enemies/UnitHealth.h"
 #include "game/battle/wall/BaseWallController.h"
 #include "game/data/DataManager.h"
+#include "game/scenes/BattleTemplates.h"
 #include "tests/support/TempFolder.h"
 
 namespace battletest {
@@ -55,6 +56,13 @@ class BattleField : public ::testing::Test {
   ~BattleField() override { engine::SaveStore::CloseShared(); }
 
   /// A standing enemy: UnitHealth on the root, its hit area on the "Collider" child.
+  /// The battle's templates with the shipped looks, for these tables.
+  static void RegisterTemplates(const Data::HeroBaseData& heroes = {}, const Data::EnemyBaseData& enemies = {}) {
+    engine::Resources& resources = engine::Resources::Get();
+    Tavrin::Scenes::RegisterBattleTemplates(
+        resources, {GP::BattleLooks::Load(resources), heroes, enemies, GP::BattleLayers::ENEMY});
+  }
+
   GP::EnemyActionController* AddEnemy(engine::Vec2 at, int hp = 1000) {
     engine::GameObject* root = engine::CreateGameObject("Enemy");
     root->SetActive(false);

@@ -32,7 +32,7 @@ Data::UnitBaseInfo BowTable() {
 class BowField : public BattleField {
  protected:
   BowField() {
-    GP::RegisterProjectileTemplates(engine::Resources::Get(), Data::EnemyBaseData{});
+    RegisterTemplates();
     wallObject = engine::CreateGameObject("WallTop");
     wallObject->transform().localPosition = {0, -6, 0};
   }

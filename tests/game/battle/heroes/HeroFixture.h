@@ -33,7 +33,7 @@ class HeroField : public BattleField {
   /// Registers the kind, creates the hero on a stand at `stand` and lets it land there.
   GP::HeroController* AddHero(const Data::UnitDataDetail& kind, engine::Vec2 stand = {0, 0}) {
     engine::Resources& resources = engine::Resources::Get();
-    GP::RegisterHeroTemplates(resources, Data::HeroBaseData{{kind}});
+    RegisterTemplates(Data::HeroBaseData{{kind}});
     engine::GameObject* standObject = engine::CreateGameObject("Stand");
     standObject->transform().localPosition = {stand.x, stand.y, 0};
     const engine::Prefab* prefab = resources.LoadPrefab(GP::HeroPaths::Hero(kind.data.id));

@@ -12,7 +12,7 @@ using HeroTest = HeroField;
 
 TEST_F(HeroTest, AppearDropsOntoTheStandAndPreparesOnlyThen) {
   engine::Resources& resources = engine::Resources::Get();
-  GP::RegisterHeroTemplates(resources, Data::HeroBaseData{{TestHero(1)}});
+  RegisterTemplates(Data::HeroBaseData{{TestHero(1)}});
   engine::GameObject* stand = engine::CreateGameObject("Stand");
   stand->transform().localPosition = {2, -3, 0};
   engine::GameObject* object = engine::Instantiate(*resources.LoadPrefab(GP::HeroPaths::Hero(1)), {}, 0, stand);

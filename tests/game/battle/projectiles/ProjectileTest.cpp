@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, CritTest,
 
 class ProjectileField : public BattleField {
  protected:
-  ProjectileField() { GP::RegisterProjectileTemplates(engine::Resources::Get(), Data::EnemyBaseData{}); }
+  ProjectileField() { RegisterTemplates(); }
 
   /// A shot from the pool at `from`, turned to fly along `aim` degrees (0 = up).
   GP::ProjectileController* Launch(const char* path, engine::Vec2 from, float aim, float force, Data::Side side,
@@ -160,7 +160,7 @@ TEST_F(ProjectileField, AnArchersShotLeavesAndLandsAfterTheArcherIsGone) {
   Data::EnemyBaseData table;
   table.items.resize(1);
   table.items[0].projectile = "Projectiles/EnemyArrow";
-  GP::RegisterProjectileTemplates(engine::Resources::Get(), table);
+  RegisterTemplates({}, table);
   const engine::Prefab* arrow = engine::Resources::Get().LoadPrefab("Projectiles/EnemyArrow");
   manager->enemyPool->Register(*arrow, 1, 50);
   GP::BaseWallController* wall = AddWall({0, -2});
@@ -223,7 +223,7 @@ TEST_F(ProjectileField, EveryEnemyProjectileOfTheTableGetsATemplate) {
   enemies.items[1].projectile = "Projectiles/Fireball";  // shared: registered once
   enemies.items[2].projectile = "Projectiles/Snowball";
   engine::LogCapture log;
-  GP::RegisterProjectileTemplates(engine::Resources::Get(), enemies);
+  RegisterTemplates({}, enemies);
   EXPECT_NE(engine::Resources::Get().LoadPrefab("Projectiles/Fireball"), nullptr);
   EXPECT_NE(engine::Resources::Get().LoadPrefab("Projectiles/Snowball"), nullptr);
   EXPECT_EQ(log.Count("Projectiles/Snowball"), 1u);

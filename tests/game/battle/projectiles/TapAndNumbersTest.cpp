@@ -14,7 +14,7 @@ namespace {
 class TapField : public BattleField {
  protected:
   TapField() {
-    GP::RegisterProjectileTemplates(engine::Resources::Get(), Data::EnemyBaseData{});
+    RegisterTemplates();
     engine::GameObject* field = engine::CreateGameObject("Field");
     field->transform().localPosition = {0, -4, 0};
     tap = GP::CreateAttackingTap(*field)->GetComponent<GP::AttackingTap>();
@@ -74,7 +74,7 @@ struct NumberCase {
 class DamageTextTest : public BattleField, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(DamageTextTest, ANumberRisesFadesAndGoesBack) {
-  GP::RegisterProjectileTemplates(engine::Resources::Get(), Data::EnemyBaseData{});
+  RegisterTemplates();
   const engine::Prefab* prefab = engine::Resources::Get().LoadPrefab(GP::ProjectilePaths::DAMAGE_TEXT);
   engine::GameObject* object = manager->commonVFXPool->Spawn(*prefab, {1, 2, 0}, 0);
   auto* number = object->GetComponent<GP::DamageText>();

@@ -17,7 +17,7 @@ constexpr int SKILL_DMG = 10;
 
 class AreaTest : public BattleField {
  protected:
-  AreaTest() { GP::RegisterSkillTemplates(engine::Resources::Get()); }
+  AreaTest() { RegisterTemplates(); }
 
   /// `count` enemies in a ring of radius `ring` around the origin.
   std::vector<GP::EnemyActionController*> Crowd(int count, float ring) {

@@ -58,7 +58,9 @@ TEST_F(CalendarTest, FindsTheClaimableDayFromTheSavedClaim) {
     EXPECT_EQ(CellStates(), c.states);
     EXPECT_EQ(Panel()._btnClaim->gameObject().activeSelf(), c.claimable > 0);
     EXPECT_EQ(Panel()._btnClose->gameObject().activeSelf(), c.claimable == 0);
-    if (*c.logged) EXPECT_EQ(log.Count(c.logged), 1u) << "reported once, however often the panel refreshes";
+    if (*c.logged) {
+      EXPECT_EQ(log.Count(c.logged), 1u) << "reported once, however often the panel refreshes";
+    }
   }
 }
 

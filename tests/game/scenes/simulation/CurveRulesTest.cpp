@@ -115,7 +115,9 @@ TEST(CurveRules, SeedsReadAsRangesAndLists) {
   for (const Case& c : cases) {
     std::vector<std::uint64_t> seeds;
     EXPECT_EQ(Tavrin::Simulation::ParseSeeds(c.text, seeds), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(seeds, c.seeds) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(seeds, c.seeds) << c.text;
+    }
   }
 }
 
