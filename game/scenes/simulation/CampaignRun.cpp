@@ -1,6 +1,9 @@
 #include "game/scenes/simulation/CampaignRun.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "engine/util/Clock.h"
 
 #include "game/battle/GameplayManager.h"
 #include "game/scenes/HeadlessPlay.h"
@@ -35,7 +38,14 @@ int SquadPower(DataManager& data) {
 class Player {
  public:
   explicit Player(const CampaignOptions& options)
-      : options_(options), session_(SessionOptions(options)), finger_(session_.app(), options.policy.habits) {}
+      : options_(options), session_(SessionOptions(options)), finger_(session_.app(), options.policy.habits) {
+    // The shop's cooldowns read the device clock: it starts at a fixed instant and runs with the game time
+    // played, so a run is the same on every day and the free offers come back as often as play allows.
+    engine::Clock::SetNow(START);
+  }
+  ~Player() { engine::Clock::Reset(); }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   const std::string& error() const { return session_.error(); }
   DataManager& data() { return session_.data(); }
@@ -48,6 +58,8 @@ class Player {
         chapter, level, options_.maxBattleSeconds, [this](GamePlay::GameplayManager& battle) { finger_.Act(battle); });
     finger_.Lift();
     minutes_ += r.battleSeconds / 60;
+    engine::Clock::SetNow(START + std::chrono::duration_cast<engine::Clock::TimePoint::duration>(
+                                      std::chrono::duration<double, std::ratio<60>>(minutes_)));
     return r;
   }
 
@@ -58,6 +70,8 @@ class Player {
     o.contentDir = options.contentDir;
     return o;
   }
+
+  static constexpr engine::Clock::TimePoint START{std::chrono::hours(24 * 20454)};  // 2026-01-01 00:00 UTC
 
   const CampaignOptions& options_;
   GamePlay::HeadlessSession session_;
