@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/util/Clock.h"
+#include "engine/util/Random.h"
 
 #include "game/battle/GameplayManager.h"
 #include "game/scenes/HeadlessPlay.h"
@@ -53,6 +54,16 @@ class Player {
 
   Purchases Spend() { return Simulation::Spend(data(), options_.policy); }
 
+  /// Every visit to a level draws from a stream of its own (the seed, the level, the visit), so a change to one
+  /// level's content moves the chances of the later ones only through what the player holds, and a designer
+  /// sees the effect of the change rather than a reshuffle of every later battle.
+  void Reseed(int chapter, int level, int visit) {
+    std::uint64_t h = options_.seed;
+    for (const std::uint64_t part : {std::uint64_t(chapter), std::uint64_t(level), std::uint64_t(visit)})
+      h = (h ^ part) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
+    engine::Random::Shared().Seed(h);
+  }
+
   GamePlay::HeadlessPlayResult Play(int chapter, int level) {
     const GamePlay::HeadlessPlayResult r = session_.Play(
         chapter, level, options_.maxBattleSeconds, [this](GamePlay::GameplayManager& battle) { finger_.Act(battle); });
@@ -99,7 +110,9 @@ CampaignRun PlayCampaign(const CampaignOptions& options, const std::function<voi
       rec.level = level.level;
       rec.boss = HasBoss(level);
       int lossesInARow = 0;
+      int visits = 0;
       while (!rec.won && rec.attempts < options.attemptCap) {
+        player.Reseed(rec.chapter, rec.level, ++visits);
         const Purchases bought = player.Spend();
         rec.coinsSpent += bought.coinsSpent;
         rec.gemsSpent += bought.gemsSpent;
@@ -117,6 +130,7 @@ CampaignRun PlayCampaign(const CampaignOptions& options, const std::function<voi
         if (rec.won || !previous || ++lossesInARow < options.policy.replayAfterLosses) continue;
         // Stuck: a round on the level before, for its coins, then back.
         lossesInARow = 0;
+        player.Reseed(rec.chapter, rec.level, ++visits);
         const Purchases more = player.Spend();
         rec.coinsSpent += more.coinsSpent;
         rec.gemsSpent += more.gemsSpent;
