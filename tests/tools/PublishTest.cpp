@@ -90,7 +90,8 @@ TEST_F(Publishing, RefusesBadInputAndLeavesNothingBehind) {
        [&](PublishOptions&) { fs::rename(content / "chapter02", content / "chapter03"); }, "without gaps"},
       {"a chapter that does not validate",
        [&](PublishOptions&) {
-         Replace(content / "chapter02" / "01.csv", "dmgScale,0.6,0.78,,1,1,1,1,1", "dmgScale,0.6,0.78,,999,1,1,1,1");
+         // The first wave's first spawn row (its scales change with tuning) names an enemy nobody has.
+         Replace(content / "chapter02" / "01.csv", ",,1,1,1,1,1\n", ",,999,1,1,1,1\n");
        },
        "Chapter 2 level 1"},
       {"a chapter whose sheet names another number",

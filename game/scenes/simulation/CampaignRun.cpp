@@ -1,6 +1,10 @@
 #include "game/scenes/simulation/CampaignRun.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "engine/util/Clock.h"
+#include "engine/util/Random.h"
 
 #include "game/battle/GameplayManager.h"
 #include "game/scenes/HeadlessPlay.h"
@@ -35,7 +39,14 @@ int SquadPower(DataManager& data) {
 class Player {
  public:
   explicit Player(const CampaignOptions& options)
-      : options_(options), session_(SessionOptions(options)), finger_(session_.app(), options.policy.habits) {}
+      : options_(options), session_(SessionOptions(options)), finger_(session_.app(), options.policy.habits) {
+    // The shop's cooldowns read the device clock: it starts at a fixed instant and runs with the game time
+    // played, so a run is the same on every day and the free offers come back as often as play allows.
+    engine::Clock::SetNow(START);
+  }
+  ~Player() { engine::Clock::Reset(); }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   const std::string& error() const { return session_.error(); }
   DataManager& data() { return session_.data(); }
@@ -43,11 +54,23 @@ class Player {
 
   Purchases Spend() { return Simulation::Spend(data(), options_.policy); }
 
+  /// Every visit to a level draws from a stream of its own (the seed, the level, the visit), so a change to one
+  /// level's content moves the chances of the later ones only through what the player holds, and a designer
+  /// sees the effect of the change rather than a reshuffle of every later battle.
+  void Reseed(int chapter, int level, int visit) {
+    std::uint64_t h = options_.seed;
+    for (const std::uint64_t part : {std::uint64_t(chapter), std::uint64_t(level), std::uint64_t(visit)})
+      h = (h ^ part) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
+    engine::Random::Shared().Seed(h);
+  }
+
   GamePlay::HeadlessPlayResult Play(int chapter, int level) {
     const GamePlay::HeadlessPlayResult r = session_.Play(
         chapter, level, options_.maxBattleSeconds, [this](GamePlay::GameplayManager& battle) { finger_.Act(battle); });
     finger_.Lift();
     minutes_ += r.battleSeconds / 60;
+    engine::Clock::SetNow(START + std::chrono::duration_cast<engine::Clock::TimePoint::duration>(
+                                      std::chrono::duration<double, std::ratio<60>>(minutes_)));
     return r;
   }
 
@@ -58,6 +81,8 @@ class Player {
     o.contentDir = options.contentDir;
     return o;
   }
+
+  static constexpr engine::Clock::TimePoint START{std::chrono::hours(24 * 20454)};  // 2026-01-01 00:00 UTC
 
   const CampaignOptions& options_;
   GamePlay::HeadlessSession session_;
@@ -85,7 +110,9 @@ CampaignRun PlayCampaign(const CampaignOptions& options, const std::function<voi
       rec.level = level.level;
       rec.boss = HasBoss(level);
       int lossesInARow = 0;
+      int visits = 0;
       while (!rec.won && rec.attempts < options.attemptCap) {
+        player.Reseed(rec.chapter, rec.level, ++visits);
         const Purchases bought = player.Spend();
         rec.coinsSpent += bought.coinsSpent;
         rec.gemsSpent += bought.gemsSpent;
@@ -103,6 +130,7 @@ CampaignRun PlayCampaign(const CampaignOptions& options, const std::function<voi
         if (rec.won || !previous || ++lossesInARow < options.policy.replayAfterLosses) continue;
         // Stuck: a round on the level before, for its coins, then back.
         lossesInARow = 0;
+        player.Reseed(rec.chapter, rec.level, ++visits);
         const Purchases more = player.Spend();
         rec.coinsSpent += more.coinsSpent;
         rec.gemsSpent += more.gemsSpent;

@@ -8,6 +8,7 @@
 
 #include "game/data/DataManager.h"
 #include "game/lobby/heroes/HeroUpgradeRules.h"
+#include "game/scenes/simulation/FreeOffers.h"
 
 namespace Tavrin::Simulation {
 namespace {
@@ -125,6 +126,8 @@ bool SpendingPolicy::Load(const std::filesystem::path& file, SpendingPolicy& out
     Read(j, "upgradeHeroes", out.upgradeHeroes);
     Read(j, "equipWeapons", out.equipWeapons);
     Read(j, "upgradeWeapons", out.upgradeWeapons);
+    Read(j, "claimFreeCoins", out.claimFreeCoins);
+    Read(j, "openChests", out.openChests);
     Read(j, "replayAfterLosses", out.replayAfterLosses);
     Read(j, "tapInterval", out.habits.tapInterval);
     Read(j, "castSkills", out.habits.castSkills);
@@ -138,12 +141,15 @@ bool SpendingPolicy::Load(const std::filesystem::path& file, SpendingPolicy& out
 Purchases Spend(GamePlay::DataManager& data, const SpendingPolicy& policy) {
   const int coins = data.GetCoin(), gems = data.GetGem();
   Purchases bought;
+  const ShopVisit shop = VisitShop(data, policy);
+  bought.freeCoins = shop.freeCoins;
+  bought.chestsOpened = shop.chestsOpened;
   if (policy.recruitHeroes) bought.heroesRecruited = RecruitHeroes(data);
   if (policy.fillSquad) FillSquad(data);
   if (policy.upgradeHeroes) bought.heroUpgrades = UpgradeCheapestHeroes(data);
   if (policy.equipWeapons) bought.weaponsEquipped = EquipBestWeapons(data);
   if (policy.upgradeWeapons) bought.weaponUpgrades = UpgradeBestWornWeapon(data);
-  bought.coinsSpent = coins - data.GetCoin();
+  bought.coinsSpent = coins + bought.freeCoins - data.GetCoin();
   bought.gemsSpent = gems - data.GetGem();
   return bought;
 }

@@ -18,6 +18,8 @@ struct SpendingPolicy {
   bool upgradeHeroes = true;   // raise the cheapest hero one level, again and again while affordable
   bool equipWeapons = true;    // each squad hero wears its best fitting weapon
   bool upgradeWeapons = true;  // then raise the best worn weapon while affordable
+  bool claimFreeCoins = true;  // take the shop's free coin pack whenever its cooldown has passed
+  bool openChests = true;      // open chests with keys, free adverts and spare gems (FreeOffers.h)
   int replayAfterLosses = 2;   // lost this many times in a row: replay the previous level once
   CasualHabits habits;
 
@@ -31,6 +33,8 @@ struct Purchases {
   int heroUpgrades = 0;
   int weaponsEquipped = 0;
   int weaponUpgrades = 0;
+  int freeCoins = 0;
+  int chestsOpened = 0;
   int coinsSpent = 0;
   int gemsSpent = 0;
 };

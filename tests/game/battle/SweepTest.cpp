@@ -20,7 +20,7 @@ namespace {
 namespace GP = Tavrin::GamePlay;
 namespace Data = Tavrin::Data;
 
-constexpr double kBattleSecondsBound = 900;  // the longest shipped level takes about four minutes
+constexpr double kBattleSecondsBound = 900;  // the longest shipped level takes about seven minutes
 
 /// A save of a player some hours in: player level `playerLevel`, heroes 1-4 at `heroLevel` in the four places.
 void WritePreparedSave(const std::filesystem::path& folder, int playerLevel, int heroLevel) {

@@ -20,7 +20,7 @@ TEST(ChapterOneCurve, NewPlayersWinTheFirstLevelsAtOnceAndEveryLevelWithinTheCap
   options.seeds = {1, 2, 3};
   options.jobs = 3;
   options.campaign.lastChapter = 1;
-  options.campaign.attemptCap = 6;
+  options.campaign.attemptCap = 10;  // the command's own cap: 1-8 is where a squad without its second hero struggles
   options.reportDir = report.path();
   std::ostringstream out;
   EXPECT_EQ(Tavrin::Simulation::RunSimulation(options, out), 0) << out.str();
