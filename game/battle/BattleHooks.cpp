@@ -7,16 +7,6 @@
 namespace Tavrin::GamePlay {
 namespace {
 
-constexpr std::string_view EventName(LevelEventType type) {
-  switch (type) {
-    case LevelEventType::START: return "start";
-    case LevelEventType::REPLAY: return "replay";
-    case LevelEventType::COMPLETE: return "complete";
-    case LevelEventType::FAIL: return "fail";
-  }
-  return "unknown";
-}
-
 void LoadScene(std::string_view name) {
   engine::SceneManager& scenes = engine::Engine::Current().scenes();
   if (!scenes.HasScene(std::string(name))) {
@@ -38,7 +28,8 @@ BattleHooks::BattleHooks()
                                std::function<void()>) { engine::Log::Info("Popup: {0}", text); }),
       showErrorMessage([](std::string_view key) { engine::Log::Info("Message: {0}", key); }),
       logChapterLevel([](int chapter, int level, LevelEventType type, int stars, std::string_view detail) {
-        engine::Log::Info("Level {0}-{1} {2} (stars {3}) {4}", chapter, level, EventName(type), stars, detail);
+        engine::Log::Info("Level event {0} (stars {1}) {2}",
+                          Services::AnalyticsManager::LevelEventName(chapter, level, type), stars, detail);
       }),
       vibrate([] {}) {
 #ifdef NDEBUG

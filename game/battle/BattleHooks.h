@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "game/common/TabType.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tavrin::GamePlay {
 
 /// The lobby tab to open when a battle returns home.
 using TabType = Game::TabType;
 
-/// The kinds of level events sent to analytics.
-enum class LevelEventType : int { START = 0, REPLAY = 1, COMPLETE = 2, FAIL = 3 };
+/// The stages of a level sent to analytics.
+using LevelEventType = Services::LevelEventType;
 
 /// What the battle needs from the screen layer, analytics and the device,
 /// which live outside the battle. Each works on its own until the game wires

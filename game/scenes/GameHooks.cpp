@@ -9,7 +9,6 @@
 #include "game/content/ContentHooks.h"
 #include "game/data/DataHooks.h"
 #include "game/lobby/shell/LobbyUIManager.h"
-#include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/UIManager.h"
@@ -24,7 +23,7 @@ void InstallDataHooks() {
   };
   hooks.playSound = Audio::AudioController::PlayDataSound;
   hooks.logAnalyticsEvent = [](std::string_view event, const std::vector<GamePlay::AnalyticsParameter>& parameters) {
-    Services::Analytics::Current().LogEvent(event, parameters);
+    Services::AnalyticsManager::LogEvent(event, parameters);
   };
 }
 
@@ -44,20 +43,12 @@ void InstallBattleHooks() {
                               std::string_view detail) {
     using Services::AnalyticsManager;
     using Services::LevelEventType;
-    switch (type) {
-      case GamePlay::LevelEventType::START:
-        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::START);
-        break;
-      case GamePlay::LevelEventType::REPLAY:
-        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::REPLAY);
-        break;
-      case GamePlay::LevelEventType::COMPLETE:
-        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::COMPLETE, stars);
-        break;
-      case GamePlay::LevelEventType::FAIL:
-        AnalyticsManager::LogChapterLevel(chapter, level, LevelEventType::FAIL, detail);
-        break;
-    }
+    if (type == LevelEventType::COMPLETE)
+      AnalyticsManager::LogChapterLevel(chapter, level, type, stars);
+    else if (type == LevelEventType::FAIL)
+      AnalyticsManager::LogChapterLevel(chapter, level, type, detail);
+    else
+      AnalyticsManager::LogChapterLevel(chapter, level, type);
   };
   // The battle's toasts take the top banner: the middle one would cover the end screens' titles.
   battle.showErrorMessage = [](std::string_view key) {

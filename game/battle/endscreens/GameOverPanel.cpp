@@ -20,6 +20,12 @@ constexpr double REVIVE_COUNT_DELAY = 0.2;  // the same for a paid revive
 constexpr double COUNT_STEP = 1;
 constexpr float TIMER_FADE = 0.2f;
 
+/// A level event of the battle being played (a revive, a replay from this screen).
+void LogLevel(LevelEventType type) {
+  if (const GameplayManager* manager = GameplayManager::Current())
+    BattleHooks::Get().logChapterLevel(manager->chapterLevel.chapter, manager->chapterLevel.level, type, 0, "");
+}
+
 void OnClick(UI::ButtonBase* button, engine::Ref<GameOverPanel> panel, void (*action)(GameOverPanel&)) {
   if (!button) return;
   button->onClick.AddListener([panel, action] {
@@ -32,6 +38,7 @@ void OnClick(UI::ButtonBase* button, engine::Ref<GameOverPanel> panel, void (*ac
 void GameOverPanel::Start() {
   const engine::Ref<GameOverPanel> self(this);
   OnClick(_btnReplay.Get(), self, [](GameOverPanel& p) {
+    LogLevel(LevelEventType::REPLAY_FROM_GAMEOVER);
     engine::Time::SetTimeScale(1);
     if (GameplayManager* manager = GameplayManager::Current()) manager->RestartGame();
     p.Close();
@@ -94,6 +101,7 @@ void GameOverPanel::OnGemReviveClicked() {
     return;
   }
   data->AddGem(-curCost, true, false, false);
+  LogLevel(LevelEventType::REVIVE_BY_GEM);
   Trigger(_showReviveCountTrigger);
 }
 
@@ -104,6 +112,7 @@ void GameOverPanel::OnAdsReviveClicked() {
         GameOverPanel* panel = self.Get();
         if (!panel) return;
         panel->_revivedWithAds = true;
+        LogLevel(LevelEventType::REVIVE_BY_ADS);
         panel->Trigger(panel->_showReviveCountTrigger);
       },
       nullptr);

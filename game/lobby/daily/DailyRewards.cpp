@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "game/data/DateText.h"
-#include "game/services/analytics/LobbyAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tavrin::UI::Lobby {
 namespace {
@@ -135,7 +135,7 @@ void DailyRewards::ClaimPrize() {
     if (!batch.Commit()) engine::Log::Error("Daily calendar: the claim of day {0} could not be stored", day);
   }
   const Data::CalendarReward& reward = GetReward(day);
-  Services::LogDailyLogin(day, fmt::format("{0}{1}", Trimmed(reward.unit), reward.reward));
+  Services::AnalyticsManager::LogDailyLogin(day, fmt::format("{0}{1}", Trimmed(reward.unit), reward.reward));
   CheckRewards();
 }
 

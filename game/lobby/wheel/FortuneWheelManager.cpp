@@ -12,7 +12,7 @@
 #include "engine/storage/SaveStore.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
-#include "game/services/analytics/LobbyAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 
@@ -60,7 +60,7 @@ void FortuneWheelManager::OnBtnTurnTicketClicked() {
     return;
   }
   _usingGem = true;
-  Services::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_START, true, "");
+  Services::AnalyticsManager::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_START, true, "");
   TurnWheel();
 }
 
@@ -76,7 +76,7 @@ void FortuneWheelManager::OnBtnTurnAdsClicked() {
 
 void FortuneWheelManager::OnRewardedAdCompleted() {
   _usingGem = false;
-  Services::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_START, false, "");
+  Services::AnalyticsManager::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_START, false, "");
   TurnWheel();
   engine::Log::Info("Rewarded ad has completed. The user should be rewarded now.");
 }
@@ -124,7 +124,7 @@ void FortuneWheelManager::GiveAwardByAngle(bool byTicket) {
   }
   std::string name = reward.name;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  Services::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_COMPLETED, byTicket, name);
+  Services::AnalyticsManager::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_COMPLETED, byTicket, name);
 }
 
 void FortuneWheelManager::SetButtonsInteractable(bool on) {

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/services/ads/DesktopRewardedAds.h"
 #include "game/services/ads/NetworkReachability.h"
-#include "game/services/analytics/AdsAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::Services {
@@ -67,25 +67,25 @@ void MobileServicesManager::Unsubscribe() {
 void MobileServicesManager::ShowRewardAds(std::string from, std::function<void()> completedAction,
                                           std::function<void()> skippedAction) {
   _curRewardCallFrom = std::move(from);
-  LogAdsReward(AdsEventType::AD_REWARD_CALL, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_CALL, _curRewardCallFrom);
   if (!NetworkReachability::Shared().IsReachable()) {
     WarningToast("WARNING_NO_INTERNET");
     engine::Log::Info("Network error. Check internet connection!");
-    LogAdsReward(AdsEventType::AD_REWARD_NO_INTERNET, _curRewardCallFrom);
+    AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_NO_INTERNET, _curRewardCallFrom);
     _curRewardCallFrom.clear();
     return;
   }
   IRewardedAds& ads = Ads();
   if (ads.IsRewardedAdReady()) {
-    LogAdsReward(AdsEventType::AD_REWARD_SHOW, _curRewardCallFrom);
+    AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_SHOW, _curRewardCallFrom);
     _onRewardCompletedAction = std::move(completedAction);
     _onRewardSkippedAction = std::move(skippedAction);
     ads.ShowRewardedAd();
     return;
   }
-  LogAdsReward(AdsEventType::AD_REWARD_NOT_AVAILABLE, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_NOT_AVAILABLE, _curRewardCallFrom);
   ads.LoadRewardedAd();
-  LogAdsReward(AdsEventType::AD_REWARD_LOADED, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_LOADED, _curRewardCallFrom);
   WarningToast("WARNING_REWARD_ADS_FAIL");
 }
 
@@ -98,10 +98,10 @@ void MobileServicesManager::OnRewardedAdCompleted(const AdInfo&) {
   std::function<void()> completed = std::move(_onRewardCompletedAction);
   ClearRewardActions();
   if (completed) completed();
-  LogAdsReward(AdsEventType::AD_REWARD_SUCCESS, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_SUCCESS, _curRewardCallFrom);
   _curRewardCallFrom.clear();
   Ads().LoadRewardedAd();
-  LogAdsReward(AdsEventType::AD_REWARD_LOADED, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_LOADED, _curRewardCallFrom);
 }
 
 void MobileServicesManager::OnRewardedAdSkipped(const AdInfo&) {
@@ -109,7 +109,7 @@ void MobileServicesManager::OnRewardedAdSkipped(const AdInfo&) {
   if (skipped) skipped();
   WarningToast("WARNING_REWARD_ADS_CANCELED");
   ClearRewardActions();
-  LogAdsReward(AdsEventType::AD_REWARD_FAIL, _curRewardCallFrom);
+  AnalyticsManager::LogAdsReward(AdsEventType::AD_REWARD_FAIL, _curRewardCallFrom);
   _curRewardCallFrom.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/analytics/AnalyticsManager.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -8,7 +9,6 @@
 
 #include "engine/log/Log.h"
 #include "game/data/DataManager.h"
-#include "game/services/analytics/Analytics.h"
 
 namespace Tavrin::Services {
 
@@ -70,7 +70,43 @@ std::string AnalyticsManager::LevelEventName(std::int32_t chapter, std::int32_t 
   return fmt::format("level_{0}_{1}{2}", chapter, stage, Suffix(type));
 }
 
+std::string_view AnalyticsManager::AdsEventName(AdsEventType type) {
+  switch (type) {
+    case AdsEventType::AD_REWARD_CALL: return "ad_videoreward";
+    case AdsEventType::AD_REWARD_CLICKED: return "ad_videoreward_click";
+    case AdsEventType::AD_REWARD_FAIL: return "ad_videoreward_fail";
+    case AdsEventType::AD_REWARD_LOADED: return "ad_videoreward_load";
+    case AdsEventType::AD_REWARD_NOT_AVAILABLE: return "ad_videoreward_notavailable";
+    case AdsEventType::AD_REWARD_NO_INTERNET: return "ad_videoreward_notinternet";
+    case AdsEventType::AD_REWARD_OFFER: return "ad_videoreward_offer";
+    case AdsEventType::AD_REWARD_SHOW: return "ad_videoreward_show";
+    case AdsEventType::AD_REWARD_SUCCESS: return "ad_videoreward_success";
+  }
+  throw std::out_of_range(fmt::format("AdsEventType {0}", static_cast<std::int32_t>(type)));
+}
+
+std::string_view AnalyticsManager::LuckySpinEventName(LuckySpinEventType type) {
+  switch (type) {
+    case LuckySpinEventType::LUCKY_SPIN_START: return "lucky_spin_start";
+    case LuckySpinEventType::LUCKY_SPIN_COMPLETED: return "lucky_spin_completed";
+    case LuckySpinEventType::LUCKY_SPIN_FAIL: return "lucky_spin_fail";
+  }
+  throw std::out_of_range(fmt::format("LuckySpinEventType {0}", static_cast<std::int32_t>(type)));
+}
+
+std::string AnalyticsManager::LuckySpinTime(engine::Clock::TimePoint when) {
+  const engine::LocalDateTime l = engine::Clock::ToLocal(when);
+  const int hour12 = l.hour % 12 == 0 ? 12 : l.hour % 12;
+  const int offset = engine::Clock::UtcOffsetMinutes() / 60;
+  return fmt::format("{0:04}-{1:02}-{2:02} {3}:{4:02}:{5:02} {6} {7}{8:02}", l.year, l.month, l.day, hour12, l.minute,
+                     l.second, l.hour < 12 ? "AM" : "PM", offset < 0 ? '-' : '+', std::abs(offset));
+}
+
 void AnalyticsManager::LogEvent(std::string_view eventName) { Analytics::Current().LogEvent(eventName, {}); }
+
+void AnalyticsManager::LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
+  Analytics::Current().LogEvent(eventName, parameters);
+}
 
 void AnalyticsManager::LogChapterLevel(std::int32_t chapter, std::int32_t stage, LevelEventType type) {
   SendLevel(chapter, stage, type, std::nullopt, NOT_IN_EDITOR);
@@ -107,9 +143,37 @@ void AnalyticsManager::LogUpgradeReward(UpgradeEventType type, std::string_view 
                                       });
 }
 
+void AnalyticsManager::LogAdsReward(AdsEventType type, std::string_view from) {
+  const std::string_view name = AdsEventName(type);
+  IAnalytics& analytics = Analytics::Current();
+  // The counters live in the player's analytics record; without the data layer there is nothing to count.
+  if (DataManager* data = DataManager::Current()) {
+    Data::UserAnalyticData& record = data->userAnalyticData;
+    if (type == AdsEventType::AD_REWARD_CALL) {
+      record.AddRewardVideoCalled();
+      analytics.LogEvent(fmt::format("{0}_{1}", name, record.rewardVideoCalled), {});
+    } else if (type == AdsEventType::AD_REWARD_SHOW) {
+      record.AddRewardVideoShowed();
+      analytics.LogEvent(fmt::format("{0}_{1}", name, record.rewardVideoShowed), {});
+    }
+  }
+  analytics.LogEvent(name, {{"from", std::string(from)}});
+}
+
 void AnalyticsManager::LogChangedFormation() {
   if (!DataManager::Current()) return;
   Analytics::Current().LogEvent("changed_hero_formation", PlayerParameters());
+}
+
+void AnalyticsManager::LogLuckySpin(LuckySpinEventType type, bool usingTicket, std::string_view reward) {
+  const std::string_view name = LuckySpinEventName(type);
+  Analytics::Current().LogEvent(name, {{"spin_with", std::string(usingTicket ? "gem" : "ads")},
+                                       {"time", LuckySpinTime(engine::Clock::Now())},
+                                       {"reward", std::string(reward)}});
+}
+
+void AnalyticsManager::LogDailyLogin(std::int32_t day, std::string_view reward) {
+  Analytics::Current().LogEvent("daily_login_claimed", {{"day", std::int64_t{day}}, {"reward", std::string(reward)}});
 }
 
 }  // namespace Tavrin::Services

@@ -1,7 +1,5 @@
 #include "game/ui/tutorial/TutorialMasked.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -34,17 +32,10 @@ TutorialMasked* TutorialMasked::Build(engine::GameObject& parent) {
   root->StretchToParent();
   auto* mask = root->gameObject().AddComponent<TutorialMasked>();
 
-  engine::ui::RectTransform* cover = engine::ui::CreateUiObject("CoverBlack", &root->gameObject());
-  cover->StretchToParent();
+  auto* cover = Piece(root->gameObject(), "CoverBlack")->gameObject().AddComponent<TutorialCover>();
+  cover->shade = COVER;
+  cover->reach = FAR;
   mask->_coverBlack = cover;
-  for (auto [slot, name] : {std::pair{&mask->_top, "Top"}, {&mask->_bottom, "Bottom"}, {&mask->_left, "Left"},
-                            {&mask->_right, "Right"}}) {
-    engine::ui::RectTransform* piece = Piece(cover->gameObject(), name);
-    // Plain rectangles: their edges meet without the soft rim of a drawn panel.
-    auto* image = piece->gameObject().AddComponent<engine::ui::Image>();
-    image->shape = engine::ShapeStyle::Solid(COVER);
-    *slot = piece;
-  }
 
   // The hole itself takes no touch; its bright ring only shows where to tap.
   engine::ui::RectTransform* ring = Piece(root->gameObject(), "ButtonUnmask");
@@ -76,17 +67,11 @@ void TutorialMasked::Show(engine::ui::RectTransform& target, engine::ui::RectTra
 
 void TutorialMasked::FitHole(const engine::Rect& target) {
   hole_ = target;
-  // Whole pixels, so the four pieces meet without a seam.
-  const float x0 = std::floor(target.x), y0 = std::floor(target.y);
-  const engine::Rect hole{x0, y0, std::ceil(target.xMax()) - x0, std::ceil(target.yMax()) - y0};
+  const engine::Rect& hole = target;
   const engine::ui::RectTransform* self = gameObject().GetComponent<engine::ui::RectTransform>();
   const engine::Rect area = self ? self->CanvasRect() : engine::Rect{};
   const engine::Vec2 origin{area.x, area.y};
-  const float left = hole.x - FAR, wide = hole.width + 2 * FAR;
-  Place(_top.Get(), {left, hole.yMax(), wide, FAR}, origin);
-  Place(_bottom.Get(), {left, hole.y - FAR, wide, FAR}, origin);
-  Place(_left.Get(), {hole.x - FAR, hole.y, FAR, hole.height}, origin);
-  Place(_right.Get(), {hole.xMax(), hole.y, FAR, hole.height}, origin);
+  if (TutorialCover* cover = _coverBlack.Get()) Place(&cover->rectTransform(), hole, origin);
   constexpr float RING = 14;  // the ring sits just outside the hole
   Place(_buttonUnmask.Get(), {hole.x - RING, hole.y - RING, hole.width + 2 * RING, hole.height + 2 * RING}, origin);
 }

@@ -3,12 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/tutorial/TutorialCover.h"
 
 namespace Tavrin::Tutorial {
 
 /// The dark cover over the whole screen with one clear hole over the control
-/// to tap. The cover is four pieces around the hole, so a touch on the cover
-/// is taken by it and a touch in the hole reaches the control below.
+/// to tap: a touch on the cover is taken by it and a touch in the hole reaches
+/// the control below.
 class TutorialMasked : public engine::Component {
  public:
   static constexpr engine::Color COVER{14, 12, 34, 175};
@@ -17,8 +18,7 @@ class TutorialMasked : public engine::Component {
   static TutorialMasked* Instance;
 
   engine::Ref<engine::ui::RectTransform> _buttonUnmask;  // the hole's ring, fitted to the target
-  engine::Ref<engine::ui::RectTransform> _coverBlack;    // holds the four cover pieces
-  engine::Ref<engine::ui::RectTransform> _top, _bottom, _left, _right;
+  engine::Ref<TutorialCover> _coverBlack;                // the cover, placed over the hole it leaves
 
   /// Builds the cover under `parent`, inactive.
   static TutorialMasked* Build(engine::GameObject& parent);

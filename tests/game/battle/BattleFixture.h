@@ -65,9 +65,8 @@ class BattleTest : public ::testing::Test {
     BattleHooks::Get() = BattleHooks{};
     BattleHooks::Get().logChapterLevel = [this](int chapter, int level, LevelEventType type, int stars,
                                                 std::string_view detail) {
-      events.push_back(std::to_string(chapter) + "-" + std::to_string(level) + " " +
-                       std::to_string(static_cast<int>(type)) + " " + std::to_string(stars) + " " +
-                       std::string(detail));
+      events.push_back(Tavrin::Services::AnalyticsManager::LevelEventName(chapter, level, type) + " " +
+                       std::to_string(stars) + " " + std::string(detail));
     };
     GameplayManager::playedTime = 1;
     GameplayManager::justReplay = false;

@@ -31,7 +31,7 @@ TEST_F(FlowTest, AWonLevelGetsTheStarsOfTheWallsHealth) {
     auto* result = m.uiManager->resultPanel.Get();
     EXPECT_TRUE(result->gameObject().activeSelf());
     EXPECT_EQ(result->anim->currentState(), "Show_" + std::to_string(c.stars));
-    EXPECT_EQ(events.back(), "1-1 2 " + std::to_string(c.stars) + " ");
+    EXPECT_EQ(events.back(), "level_1_1_complete " + std::to_string(c.stars) + " ");
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(FlowTest, ALostLevelRevivesWithTheSameWavesAndEnemies) {
   EXPECT_TRUE(m.IsDefeated());
   EXPECT_TRUE(m.uiManager->gameOverPanel->gameObject().activeSelf());
   EXPECT_EQ(engine::Time::TimeScale(), 0);
-  EXPECT_EQ(events.back(), "1-1 3 0 Wave 1/2");
+  EXPECT_EQ(events.back(), "level_1_1_fail 0 Wave 1/2");
   m.baseWall->TakeHit({false, 10});  // a fallen wall takes no more hits
   EXPECT_EQ(m.baseWall->curHP, 0);
 
@@ -183,11 +183,11 @@ TEST_F(FlowTest, TheTimeScaleOfSkillAimingResetsItselfOnlyWhilePlaying) {
 
 TEST_F(FlowTest, ARestartIsLoggedAsAReplay) {
   GameplayManager& m = Start(Level({Wave({1})}));
-  EXPECT_EQ(events.front(), "1-1 0 0 ");
+  EXPECT_EQ(events.front(), "level_1_1_start 0 ");
   m.RestartGame();  // loads the scene anew at once, between frames
   EXPECT_TRUE(GameplayManager::justReplay);
   Play(Level({Wave({1})}));
-  EXPECT_EQ(events.back(), "1-1 1 0 ");
+  EXPECT_EQ(events.back(), "level_1_1_replay 0 ");
   EXPECT_FALSE(GameplayManager::justReplay);
 }
 

@@ -1,7 +1,12 @@
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "game/ui/tutorial/HandCursor.h"
 #include "game/ui/tutorial/TutorialMasked.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -61,6 +66,31 @@ TEST_F(TutorialTest, TheHoleFitsTheButtonAndATapStepWithoutTextHasNoBubble) {
   EXPECT_NEAR(hole.height, rect.height, 1);
   EXPECT_FALSE(Hand()->_dialog->gameObject().activeSelf());
   EXPECT_TRUE(log.Contains("Target size: (300,140)"));
+}
+
+// A phone screen smaller than the canvas puts the hole's edges between output pixels: the cover must
+// still be one even shade beside the hole, with no lighter line where it meets the hole's rows.
+TEST_F(TutorialTest, TheCoverIsOneEvenShadeBesideTheHoleOnAScaledScreen) {
+  engine::RenderSystem& render = app.EnableRendering(720, 1280);
+  auto* ground = engine::ui::CreateUiObject("Ground", canvas);
+  ground->StretchToParent();
+  ground->gameObject().AddComponent<engine::ui::Image>()->shape = engine::ShapeStyle::Solid({200, 210, 220, 255});
+  StartTutorial({Tap("A")});
+  AddButton("A", {121.3f, -301.7f});
+  app.RunFrames(2);
+  render.DrawFrame();
+  const engine::OffscreenTarget& shot = *render.offscreen();
+  const engine::CanvasViewport& view = render.renderer().viewport();
+  const engine::Rect hole = Hand()->_tutMask->Hole();
+  const int x = static_cast<int>(view.CanvasToOutput({hole.x - 40, 0}).x);  // left of the hole and its ring
+  const engine::Color shade = shot.Pixel(x, 20);
+  const int top = static_cast<int>(view.CanvasToOutput({0, hole.yMax() + 60}).y);
+  const int bottom = static_cast<int>(view.CanvasToOutput({0, hole.y - 60}).y);
+  for (int y = top; y <= bottom; ++y) {
+    const engine::Color c = shot.Pixel(x, y);
+    ASSERT_LE(std::abs(c.r - shade.r) + std::abs(c.g - shade.g) + std::abs(c.b - shade.b), 3) << "row " << y;
+  }
+  EXPECT_LT(shade.r, 120) << "the cover darkens the ground";
 }
 
 TEST_F(TutorialTest, TheStepAfterTheNewestRecordedStepIsWhereThePlayerResumes) {

@@ -42,6 +42,7 @@ TEST_F(DefeatTest, APaidReviveTakesTheGemsAndResumesAbout4SecondsLaterWhileTheBa
 
   TapOn(*panel._btnGemRevive);
   EXPECT_EQ(data->GetGem(), 80);
+  EXPECT_EQ(events.back(), "level_1_1_gemrevive 0 ");
   const double paidAt = engine::Time::RealTime();
   const double gameTime = engine::Time::GameTime();
   ASSERT_TRUE(app.RunUntil([&] { return manager->State == GameState::PLAYING; }, 600));
@@ -115,6 +116,7 @@ TEST_F(DefeatTest, TheAdvertReviveIsFreeButOncePerBattle) {
   app.RunFrames(10);
   EXPECT_NE(manager->State, GameState::PLAYING);  // nothing until the advert has been watched
   ads->Finish(true);
+  EXPECT_EQ(events.back(), "level_1_1_adsrevive 0 ");
   ASSERT_TRUE(app.RunUntil([&] { return manager->State == GameState::PLAYING; }, 600));
   EXPECT_EQ(data->GetGem(), 100);
 
@@ -134,6 +136,7 @@ TEST_F(DefeatTest, ASkippedAdvertRevivesNobody) {
   app.RunSeconds(1);
   EXPECT_FALSE(panel._revivedWithAds);
   EXPECT_EQ(manager->reviceCounter, 0);
+  EXPECT_EQ(events.back().rfind("level_1_1_fail", 0), 0u);
   EXPECT_NE(manager->State, GameState::PLAYING);
 }
 
@@ -141,8 +144,10 @@ TEST_F(DefeatTest, TheButtonsLeaveTheBattle) {
   struct Case {
     const char* button;
     std::vector<std::string> calls;
+    const char* lastEvent;  // the replay is reported from here; leaving is not
   };
-  for (const Case& c : {Case{"Replay", {"gameplay 100"}}, Case{"Home", {"lobby 100"}}, Case{"Heroes", {"lobby 1"}}}) {
+  for (const Case& c : {Case{"Replay", {"gameplay 100"}, "level_1_1_replaygameover"},
+                        Case{"Home", {"lobby 100"}, "level_1_1_fail"}, Case{"Heroes", {"lobby 1"}, "level_1_1_fail"}}) {
     SCOPED_TRACE(c.button);
     std::vector<std::string> calls;
     BattleHooks::Get().goGamePlay = [&](TabType t) { calls.push_back("gameplay " + std::to_string(static_cast<int>(t))); };
@@ -154,6 +159,7 @@ TEST_F(DefeatTest, TheButtonsLeaveTheBattle) {
     UI::ButtonBase* button = name == "Replay" ? panel._btnReplay.Get() : name == "Home" ? panel._btnHome.Get() : panel._btnUpgrade.Get();
     TapOn(*button);
     EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(events.back().rfind(c.lastEvent, 0), 0u) << events.back();
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(panel.gameObject().activeSelf());
   }

@@ -101,3 +101,17 @@ TEST_F(AnalyticsManagerTest, ADebugBuildWritesWarningsInsteadOfLevelEventsAndSti
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalyticsManagerTest, ATypeOutsideItsListIsRefusedAndSendsNothing) {
+  using namespace Tavrin::Services;
+  EXPECT_THROW(AnalyticsManager::LogAdsReward(static_cast<AdsEventType>(9), "revive"), std::out_of_range);
+  EXPECT_THROW(AnalyticsManager::LogUpgradeReward(static_cast<UpgradeEventType>(4), "success", "1", 2, 0, 70, 0),
+               std::out_of_range);
+  EXPECT_THROW(AnalyticsManager::LogLuckySpin(static_cast<LuckySpinEventType>(3), true, ""), std::out_of_range);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(dm->userAnalyticData.rewardVideoCalled, 0) << "a refused advert stage counts nothing";
+}
+
+}  // namespace

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/analytics/AdsAnalytics.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "tests/support/TempFolder.h"
 
 using namespace Tavrin::Services;
@@ -29,8 +29,8 @@ TEST(LocalEventLog, AppendsOneJsonLinePerEventWithItsParameters) {
 }
 
 TEST(AdsAnalytics, EveryStageHasItsEventNameAndOthersAreRejected) {
-  EXPECT_EQ(AdsEventName(AdsEventType::AD_REWARD_CALL), "ad_videoreward");
-  EXPECT_EQ(AdsEventName(AdsEventType::AD_REWARD_NO_INTERNET), "ad_videoreward_notinternet");
-  EXPECT_EQ(AdsEventName(AdsEventType::AD_REWARD_SUCCESS), "ad_videoreward_success");
-  EXPECT_THROW(AdsEventName(static_cast<AdsEventType>(9)), std::out_of_range);
+  EXPECT_EQ(AnalyticsManager::AdsEventName(AdsEventType::AD_REWARD_CALL), "ad_videoreward");
+  EXPECT_EQ(AnalyticsManager::AdsEventName(AdsEventType::AD_REWARD_NO_INTERNET), "ad_videoreward_notinternet");
+  EXPECT_EQ(AnalyticsManager::AdsEventName(AdsEventType::AD_REWARD_SUCCESS), "ad_videoreward_success");
+  EXPECT_THROW(AnalyticsManager::AdsEventName(static_cast<AdsEventType>(9)), std::out_of_range);
 }
