@@ -78,14 +78,20 @@ std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
   float x = 0, y = 0;
   if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y) || !std::isfinite(x) || !std::isfinite(y))
     return std::string("x and y must be finite numbers");
-  if (x < 0 || x > Input::kCanvasWidth || y < 0 || y > Input::kCanvasHeight)
-    return std::string("the point is outside the 1080 x 1920 canvas");
+  if (x < 0 || x > Input::kCanvasWidth || y < 0 || y > Input::kCanvasMaxHeight)
+    return fmt::format("the point is outside the canvas (x 0 to {0}, y 0 to {1} at most)", Input::kCanvasWidth,
+                       Input::kCanvasMaxHeight);
   if (words[3] == "press") event.action = InputScript::Action::Press;
   else if (words[3] == "release") event.action = InputScript::Action::Release;
   else if (words[3] == "move") event.action = InputScript::Action::Move;
   else return "unknown action \"" + std::string(words[3]) + "\"";
-  event.position = {x, Input::kCanvasHeight - y};  // the file counts y down from the top
+  event.position = {x, Input::kCanvasMinHeight - y};  // the file counts y down from the top
   return event;
+}
+
+bool IsPointer(InputScript::Action action) {
+  return action == InputScript::Action::Press || action == InputScript::Action::Release ||
+         action == InputScript::Action::Move;
 }
 
 bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* of) {
@@ -156,10 +162,19 @@ std::optional<std::string> InputScript::Apply(std::uint64_t frame, Input& input)
   while (next_ < events_.size() && events_[next_].frame < frame) ++next_;  // frames already run
   for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
     const Event& e = events_[next_];
+    // A point keeps its distance from the top on a taller canvas, as in its screenshot.
+    const Vec2 at{e.position.x, e.position.y + input.canvasHeight() - Input::kCanvasMinHeight};
+    if (IsPointer(e.action) && at.y < 0) {
+      const std::string failure = fmt::format("{0} line {1}: the point is below the {2} x {3} canvas of this run",
+                                              source_, e.line, Input::kCanvasWidth, input.canvasHeight());
+      Log::Error("{0}", failure);
+      next_ = events_.size();
+      return failure;
+    }
     switch (e.action) {
-      case Action::Press: input.PointerPress(e.position); break;
-      case Action::Release: input.PointerRelease(e.position); break;
-      case Action::Move: input.PointerMove(e.position); break;
+      case Action::Press: input.PointerPress(at); break;
+      case Action::Release: input.PointerRelease(at); break;
+      case Action::Move: input.PointerMove(at); break;
       case Action::Tap:
         if (auto failure = Tap(e, input)) {
           Log::Error("{0}", *failure);
@@ -184,7 +199,7 @@ std::optional<std::string> InputScript::Tap(const Event& event, Input& input) {
   const ui::ControlInfo& control = found.front();
   if (!control.interactable) return failed("the control is not interactable");
   const Vec2 centre = control.rect.Center();
-  if (centre.x < 0 || centre.x > Input::kCanvasWidth || centre.y < 0 || centre.y > Input::kCanvasHeight)
+  if (centre.x < 0 || centre.x > Input::kCanvasWidth || centre.y < 0 || centre.y > input.canvasHeight())
     return failed("the control's centre is off the screen");
   // The pointer must reach it: a popup or a panel over it would take the tap instead.
   if (const ui::EventSystem* events = ui::EventSystem::Find()) {

@@ -14,8 +14,8 @@ class Input;
 
 /// Timed pointer events replayed so a run (and its screenshot) repeats exactly.
 /// One event a line: "frame x y press|release|move", with frame 1 the first
-/// frame of the run and x, y in pixels of the 1080 x 1920 canvas from its top
-/// left corner, as in a screenshot; or "frame tap PATH", a press on the centre
+/// frame of the run and x, y in pixels of the canvas from its top left corner,
+/// as in a screenshot (1080 x 1920, or taller on a tall screen); or "frame tap PATH", a press on the centre
 /// of the active control whose object path ends with PATH (its unique name is
 /// enough) and the release a frame later. "frame text WORDS" types the rest of
 /// the line into the field being edited and "frame key NAME" presses an editing
@@ -28,7 +28,7 @@ class InputScript {
   enum class Action { Press, Release, Move, Tap, Text, Key };
   struct Event {
     std::uint64_t frame = 0;
-    Vec2 position{};  // engine convention: bottom-left origin, y up
+    Vec2 position{};  // engine convention on a 1080 x 1920 canvas; Apply keeps its distance from the top
     Action action = Action::Press;
     std::string target;  // the control a tap is for
     std::size_t line = 0;

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/ActiveControls.h"
 
 namespace engine {
@@ -28,10 +29,13 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
   const bool shoot = !options.screenshot.empty();
   const int frames = options.frames > 0 ? options.frames : (shoot ? 1 : 0);
   HeadlessApp app(options.frameStep);
+  // The window's size on a screen of two pixels a point: 540 x 960 points are 1080 x 1920, and the
+  // screens are laid out for that shape whether or not a picture is taken.
+  const int width = options.windowWidth * 2, height = options.windowHeight * 2;
+  app.engine().input().SetCanvasHeight(CanvasViewport::CanvasHeightFor(width, height));
   RenderSystem* render = nullptr;
   if (shoot) {
-    // The window's size on a screen of two pixels a point: 540 x 960 points shoot 1080 x 1920.
-    render = &app.EnableRendering(options.windowWidth * 2, options.windowHeight * 2);
+    render = &app.EnableRendering(width, height);
     render->enabled = false;  // only the saved frame is drawn
     if (!render->offscreen()->ok()) return 1;
   }

@@ -120,7 +120,10 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateViewport();
+          input.SetCanvasHeight(viewport_.canvasHeight());  // anchored screens follow at once
+          break;
         default: break;
       }
       break;
@@ -178,6 +181,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
   {
     Engine engine;  // goes before the SDL renderer its textures belong to
     engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    engine.input().SetCanvasHeight(viewport_.canvasHeight());  // the screens are laid out for the window's shape
     startGame(engine);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -89,6 +89,11 @@ void Engine::RunFixedSteps() {
   time_.inFixedStep = false;
 }
 
+Vec2 CanvasSize() {
+  const float height = Engine::HasCurrent() ? Engine::Current().input().canvasHeight() : Input::kCanvasMinHeight;
+  return {Input::kCanvasWidth, height};
+}
+
 GameObject* CreateGameObject(std::string name, GameObject* parent) {
   Engine* engine = Engine::Running("CreateGameObject");
   return engine ? engine->world().CreateObject(std::move(name), parent) : nullptr;

@@ -96,6 +96,10 @@ class Engine {
   double fixedAccumulator_ = 0;
 };
 
+/// The canvas the current engine's screen shows, in reference pixels: 1080 wide
+/// and Input::canvasHeight() tall (1080 x 1920 when there is no engine).
+Vec2 CanvasSize();
+
 /// Creates an object in the active scene (or under `parent`, in its scene).
 GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
 

@@ -11,13 +11,24 @@ namespace engine {
 enum class KeyCode { Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, N, V, Count };
 
 /// The primary pointer (a finger, or the mouse on the desktop). Positions are
-/// in pixels of the 1080 x 1920 reference canvas, origin at the bottom left,
-/// y up. The window or the headless script feeds it between frames; the
-/// "this frame" flags clear when the frame ends.
+/// in pixels of the reference canvas, origin at the bottom left, y up. The
+/// canvas is always 1080 wide; it is 1920 tall on a 16:9 screen and grows with
+/// taller screens (2400 on 20:9), up to kCanvasMaxHeight. The window or the
+/// headless script feeds it between frames; the "this frame" flags clear when
+/// the frame ends.
 class Input {
  public:
   static constexpr float kCanvasWidth = 1080;
-  static constexpr float kCanvasHeight = 1920;
+  static constexpr float kCanvasMinHeight = 1920;
+  static constexpr float kCanvasMaxHeight = 2560;  // 21.3:9; taller screens get bars above and below
+
+  /// The height of the canvas the screen shows (the app sets it from the screen's shape).
+  float canvasHeight() const { return canvasHeight_; }
+  void SetCanvasHeight(float height) {
+    canvasHeight_ = height < kCanvasMinHeight   ? kCanvasMinHeight
+                    : height > kCanvasMaxHeight ? kCanvasMaxHeight
+                                                : height;
+  }
 
   bool GetPointerDown() const { return down_; }
   bool GetPointer() const { return held_; }
@@ -63,6 +74,7 @@ class Input {
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::Count);
   static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeyCount; }
 
+  float canvasHeight_ = kCanvasMinHeight;
   Vec2 position_{};
   bool down_ = false;
   bool held_ = false;

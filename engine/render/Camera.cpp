@@ -32,7 +32,7 @@ Camera* Camera::Main() {
 }
 
 CameraView Camera::View() const {
-  return {transform().GetPosition().xy(), orthographicSize > 1e-4f ? orthographicSize : 1e-4f};
+  return {transform().GetPosition().xy(), orthographicSize > 1e-4f ? orthographicSize : 1e-4f, CanvasSize().y};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const { return Vec3(View().ScreenToWorld(screen), 0); }

@@ -13,7 +13,7 @@ class Camera : public Component {
  public:
   ~Camera() override;
 
-  float orthographicSize = 5;  // half the visible height, in world units
+  float orthographicSize = 5;  // half the visible height on a 16:9 canvas, in world units (the width is kept)
   Color backgroundColor{46, 52, 64, 255};
 
   /// The main camera of the current engine, or nullptr.

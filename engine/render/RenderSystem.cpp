@@ -41,6 +41,8 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem& RenderSystem::AttachOffscreen(Engine& engine, int width, int height) {
+  // The canvas takes the picture's shape: a 1080 x 2400 picture shows a 2400-tall canvas.
+  engine.input().SetCanvasHeight(CanvasViewport::CanvasHeightFor(width, height));
   return engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<OffscreenTarget>(width, height)));
 }
 
@@ -76,7 +78,7 @@ void RenderSystem::Render() {
 void RenderSystem::DrawFrame() {
   if (!renderer_->sdl()) return;
   const Camera* camera = Camera::Main();
-  const CameraView view = camera ? camera->View() : CameraView{};
+  const CameraView view = camera ? camera->View() : CameraView{{}, 5, CanvasSize().y};
   renderer_->BeginFrame(camera ? camera->backgroundColor : Color{46, 52, 64, 255}, barColor);
 
   const Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;

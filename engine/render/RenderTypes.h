@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A rectangle on the 1080 x 1920 reference canvas: (x, y) is its bottom-left
+/// A rectangle on the reference canvas (1080 wide): (x, y) is its bottom-left
 /// corner, y grows upwards (the same convention as engine::Input positions).
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;

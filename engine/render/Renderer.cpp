@@ -82,7 +82,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   viewport_.SetOutputSize(w, h);
   clips_.clear();
-  baseClip_ = {0, 0, CanvasViewport::kWidth, CanvasViewport::kHeight};
+  baseClip_ = viewport_.CanvasRect();
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Rect area = viewport_.CanvasArea();
   const bool hasBars = area.x >= 0.5f || area.y >= 0.5f;

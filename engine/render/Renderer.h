@@ -44,7 +44,7 @@ ShapeStyle Tinted(ShapeStyle style, Color tint);
 
 /// The drawing API of the engine, on an SDL_Renderer (a window's, or a software
 /// one drawing into a surface). Every position and size is in reference-canvas
-/// pixels (1080 x 1920, bottom-left origin, y up); the renderer scales them to
+/// pixels (1080 wide, 1920 or taller, bottom-left origin, y up); the renderer scales them to
 /// the output, so what is drawn stays sharp at any window size.
 ///
 /// Pictures are named sprites (Sprites/sprites.json) or resource paths; SVGs are
@@ -182,7 +182,7 @@ class Renderer {
   CanvasViewport viewport_;
   CanvasViewport outputViewport_;  // kept while drawing into a texture
   RenderStats stats_;
-  Rect baseClip_{0, 0, CanvasViewport::kWidth, CanvasViewport::kHeight};
+  Rect baseClip_ = viewport_.CanvasRect();
   Rect savedBaseClip_{};
   std::vector<Rect> clips_;
   std::vector<Rect> savedClips_;

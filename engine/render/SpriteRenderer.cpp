@@ -29,7 +29,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraView& camera) {
   // Off the canvas: skip before any work (the reach covers every rotation).
   const float reach = std::abs(size.x) + std::abs(size.y);
   if (draw.position.x + reach < 0 || draw.position.y + reach < 0 || draw.position.x - reach > CanvasViewport::kWidth ||
-      draw.position.y - reach > CanvasViewport::kHeight)
+      draw.position.y - reach > camera.canvasHeight)
     return;
   draw.size = size;
   draw.pivot = pivot;

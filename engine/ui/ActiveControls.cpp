@@ -89,7 +89,7 @@ std::string ControlsJson(const std::vector<ControlInfo>& controls, std::uint64_t
     list.push_back({{"path", c.path},
                     {"name", object ? object->name : std::string()},
                     {"x", c.rect.x},
-                    {"y", Input::kCanvasHeight - c.rect.yMax()},
+                    {"y", CanvasSize().y - c.rect.yMax()},
                     {"width", c.rect.width},
                     {"height", c.rect.height},
                     {"text", c.text},

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/input/Input.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -98,7 +98,10 @@ struct RaycastVisitor {
 
 }  // namespace
 
-Rect Canvas::ScreenRect() { return {0, 0, Input::kCanvasWidth, Input::kCanvasHeight}; }
+Rect Canvas::ScreenRect() {
+  const Vec2 size = CanvasSize();
+  return {0, 0, size.x, size.y};
+}
 
 float Canvas::ScaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) {

@@ -16,15 +16,17 @@ struct RaycastHit {
 };
 
 /// The root of an interface drawn over the world. Its rectangle is the whole
-/// screen, measured in units of the reference resolution (portrait 1080 x 1920):
-/// on another screen size everything scales, matching the width, the height or
-/// a mix of the two. Everything below it is drawn in hierarchy order (later
+/// screen, measured in units of the reference resolution (portrait 1080 x 1920).
+/// The screen keeps the reference width and grows taller on tall phones, so by
+/// default the canvas follows the width: nothing scales, and the taller screen
+/// gives the anchored layout more room between its top and bottom. A canvas
+/// may instead match the height or a mix of the two. Everything below it is drawn in hierarchy order (later
 /// siblings and children on top); canvases with a higher sorting order draw
 /// on top of lower ones and take the pointer first.
 class Canvas : public Component, public OverlayPainter {
  public:
   Vec2 referenceResolution{1080, 1920};
-  float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
+  float matchWidthOrHeight = 0;     // 0 follows the width, 1 the height
   int sortingOrder = 0;             // read when the canvas is enabled, for drawing
 
   /// The screen the canvas covers, in reference-canvas pixels (engine::Input's).

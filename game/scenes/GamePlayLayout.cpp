@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteMap.h"
 #include "engine/resources/Resources.h"
 
@@ -155,6 +157,19 @@ const FieldTheme& GamePlayLayout::ThemeOf(int chapter) const {
   const int count = static_cast<int>(themes.size());
   const int index = ((std::max(chapter, 1) - 1) % count + count) % count;
   return themes[static_cast<std::size_t>(index)];
+}
+
+GamePlayLayout GamePlayLayout::ForCanvasHeight(float canvasHeight) const {
+  GamePlayLayout fitted = *this;
+  const engine::CameraView standard{{}, orthographicSize};
+  fitted.reachAbove = std::max(0.0f, (canvasHeight - engine::Input::kCanvasMinHeight) / standard.PixelsPerUnit());
+  if (fitted.reachAbove == 0) return fitted;  // the layout as written, to the last bit
+  const float bottom = -orthographicSize, stretch = (horizonY + fitted.reachAbove - bottom) / (horizonY - bottom);
+  fitted.horizonY += fitted.reachAbove;
+  fitted.fieldTopY += fitted.reachAbove;
+  for (float& row : fitted.spawnRows) row += fitted.reachAbove;
+  for (Decoration& d : fitted.decorations) d.position.y = bottom + (d.position.y - bottom) * stretch;
+  return fitted;
 }
 
 GamePlayLayout GamePlayLayout::Parse(std::string_view json, std::string_view source) {

@@ -62,6 +62,17 @@ struct GamePlayLayout {
   std::vector<FieldTheme> themes{FieldTheme{}};
   std::vector<Decoration> decorations;
 
+  // How far the view reaches above a 16:9 one, world units (set by ForCanvasHeight).
+  float reachAbove = 0;
+
+  /// The layout for a canvas that tall. The world keeps its width, so a taller canvas shows a longer
+  /// field: the wall stays at the bottom edge, the top of the field (the horizon, the line where enemies
+  /// become targets, the spawn rows above the view) moves up with the top edge, and the decorations
+  /// spread over the longer field. The layout as written is the one for 1920.
+  GamePlayLayout ForCanvasHeight(float canvasHeight) const;
+  /// Where the camera stands: its view's bottom edge is -orthographicSize on every canvas.
+  float CameraY() const { return reachAbove * 0.5f; }
+
   /// The theme of a chapter (1-based; chapters beyond the list wrap around).
   const FieldTheme& ThemeOf(int chapter) const;
 

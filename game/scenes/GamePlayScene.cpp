@@ -66,16 +66,18 @@ void SetUpPhysics(const GamePlayLayout& layout) {
 engine::Camera* BuildCamera(std::vector<engine::GameObject*>& roots, const GamePlayLayout& layout) {
   auto* camera = Root(roots, "Main Camera")->AddComponent<engine::Camera>();
   camera->orthographicSize = layout.orthographicSize;
+  camera->transform().localPosition = {0, layout.CameraY(), 0};
   camera->backgroundColor = {95, 174, 74, 255};
   return camera;
 }
 
 engine::SpriteRenderer* BuildBackground(std::vector<engine::GameObject*>& roots, const GamePlayLayout& layout) {
   engine::GameObject* background = Root(roots, "Background");
-  // The chapter's picture fills the view; the field is drawn over all of it below the horizon.
+  // The chapter's picture fills the view; the field (drawn in world positions) covers all of it below the horizon.
   auto* picture = background->AddComponent<engine::SpriteRenderer>();
   picture->sprite = "Sprites/ChapterDefault";
-  picture->height = 2 * layout.orthographicSize;
+  background->transform().localPosition = {0, layout.CameraY(), 0};
+  picture->height = 2 * layout.orthographicSize + layout.reachAbove;
   picture->sortingOrder = BattleSorting::BACKGROUND;
   auto* field = engine::CreateGameObject("Field", background)->AddComponent<GamePlay::BattlefieldBackdrop>();
   field->themes = layout.themes;
@@ -90,8 +92,9 @@ engine::SpriteRenderer* BuildBackground(std::vector<engine::GameObject*>& roots,
 
 void BuildFieldEdges(std::vector<engine::GameObject*>& roots, const GamePlayLayout& layout) {
   engine::GameObject* edges = Root(roots, "DestroyArea");
-  const float halfHeight = layout.orthographicSize + layout.destroyMargin;
+  const float halfHeight = layout.orthographicSize + layout.reachAbove * 0.5f + layout.destroyMargin;
   const float halfWidth = layout.orthographicSize * 9 / 16 + layout.destroyMargin;
+  edges->transform().localPosition = {0, layout.CameraY(), 0};
   const float thick = 1;
   const struct {
     const char* name;
@@ -136,7 +139,7 @@ GamePlay::SpawnMatrix SpawnGrid(const GamePlayLayout& layout) {
 
 void BuildGamePlay() {
   engine::Resources& resources = engine::Resources::Get();
-  const GamePlayLayout layout = GamePlayLayout::Load(resources);
+  const GamePlayLayout layout = GamePlayLayout::Load(resources).ForCanvasHeight(engine::CanvasSize().y);
   const Data::GameTables& tables = Data::TablesRepository::Shared().tables();
   RegisterTemplates(layout, tables);
   SetUpPhysics(layout);

@@ -66,10 +66,22 @@ void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
   }
 }
 
+constexpr float STAGE_TOP = 150;    // the stage's top edge under the panel's top
+constexpr float STAGE_BELOW = 730;  // the stats, the buttons and the hero list under it
+
+/// Keeps a control's place measured from its parent's bottom centre.
+void HangFromBottom(engine::Component& control) {
+  control.gameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
+}
+
 /// The selected hero: name and level, the animated picture between the arrows,
 /// the level pill, the weapon slot and the skill buttons.
 void BuildStage(GameObject& root, PanelHeroes& panel) {
-  GameObject& stage = Look::Node(root, "Stage", {0.5f, 1}, {0, -470}, {1040, 640})->gameObject();
+  // From under the inner tabs down to the stats: 640 tall on a 16:9 phone, taller on a tall one.
+  RectTransform* stageRect =
+      Look::Node(root, "Stage", {0.5f, 1}, {0, (STAGE_BELOW - STAGE_TOP) * 0.5f}, {1040, -(STAGE_TOP + STAGE_BELOW)});
+  stageRect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  GameObject& stage = stageRect->gameObject();
   Look::Panel(stage, STAGE, 60, 8)->raycastTarget = false;
   Look::Shine(stage, 50, 0.25f);
 
@@ -103,7 +115,9 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
                                      engine::Localization::Shared().Get("HEROES_FUSE"), Look::GREY);
   panel.btnFuse = fuse;
 
-  panel._weaponSlot = UI::Lobby::EquipmentSlot::Create(details, {-380, -180});
+  // The weapon and the skills keep to the stage's bottom corners however tall it stands.
+  panel._weaponSlot = UI::Lobby::EquipmentSlot::Create(details, {-380, 140});
+  HangFromBottom(*panel._weaponSlot);
   GameObject& help = Look::Node(stage, "SkillHelp", {0.5f, 0.5f}, {110, 150}, {760, 230})->gameObject();
   Look::Panel(help, {{60, 52, 100, 240}, {40, 34, 74, 240}}, 36, 6)->raycastTarget = false;
   Label* helpText = TextAt(help, "Help", {0.5f, 1}, {0, -80}, {700, 140}, 36, Color::White(), false);
@@ -111,7 +125,8 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
   help.SetActive(false);
   panel._skillHelp = &help;
   for (int i = 0; i < 2; ++i) {
-    auto* skill = GamePlay::ButtonHeroSkill::Create(details, {300.0f + 150.0f * static_cast<float>(i), -195}, 130);
+    auto* skill = GamePlay::ButtonHeroSkill::Create(details, {300.0f + 150.0f * static_cast<float>(i), 125}, 130);
+    HangFromBottom(*skill);
     skill->gameObject().name = fmt::format("Skill{0}", i);
     skill->_txtHelp = helpText;
     skill->_txtCoolDown = coolDown;

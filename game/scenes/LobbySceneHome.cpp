@@ -7,6 +7,7 @@
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/shell/ListLayout.h"
 #include "game/lobby/shell/PanelHome.h"
+#include "game/lobby/shell/SpreadColumn.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/UIBadge.h"
 #include "game/ui/controls/UserLevelBar.h"
@@ -127,7 +128,7 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
 }
 
 /// The scrolling list of level cells, newest first.
-void BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
+RectTransform* BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
   RectTransform* viewport = Look::Node(home, "Levels", {0.5f, 0}, {0, 0}, {0, 0});
   viewport->SetAnchors({0, 0}, {1, 1});
   viewport->sizeDelta = {-40, -LIST_TOP};
@@ -139,6 +140,17 @@ void BuildLevelList(GameObject& home, UI::Lobby::PanelHome& panel) {
   viewport->gameObject().AddComponent<engine::ui::ScrollView>()->content = content;
   panel._levelScrollViewContent = content;
   panel.levelPrefab = &UI::Lobby::LevelCell::Template();
+  return viewport;
+}
+
+/// A short list (a new player's single level, or any list on a tall phone) leaves no empty floor:
+/// the banner, the buttons and the list share the room out.
+void SpreadOut(GameObject& home, RectTransform& levels) {
+  auto* spread = home.AddComponent<UI::Lobby::SpreadColumn>();
+  for (const char* block : {"Chapter", "Buttons"})
+    spread->blocks.emplace_back(home.FindChild(block)->GetComponent<RectTransform>());
+  spread->list = &levels;
+  spread->content = levels.gameObject().FindChild("Content")->GetComponent<UI::Lobby::ListLayout>();
 }
 
 }  // namespace
@@ -154,7 +166,7 @@ UI::Lobby::PanelHome* BuildHome(GameObject& main) {
   panel->_levelBar->gameObject().GetComponent<RectTransform>()->anchoredPosition = {360, -95};
   BuildChapterBanner(root->gameObject(), *panel);
   BuildSideButtons(root->gameObject(), *panel);
-  BuildLevelList(root->gameObject(), *panel);
+  SpreadOut(root->gameObject(), *BuildLevelList(root->gameObject(), *panel));
   root->gameObject().SetActive(false);  // the tab bar opens it
   return panel;
 }

@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/lobby/placeholders/PagedPanel.h"
 #include "game/lobby/placeholders/PlaceholderPanels.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/ui/controls/ButtonBase.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -102,6 +103,10 @@ T* SidePanel(GameObject& canvas, const char* name, const char* title, Look::Pale
   Look::Dim(root->gameObject());
   auto* panel = root->gameObject().AddComponent<T>();
   *board = &Board(root->gameObject(), title, ribbon);
+  // As tall as it stands on a 16:9 phone and centred: a taller phone shows more of the lobby around it.
+  auto* placed = (*board)->GetComponent<RectTransform>();
+  placed->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  placed->sizeDelta = {engine::Input::kCanvasWidth - 60, engine::Input::kCanvasMinHeight - 140};
   // Inside the board's corner: out there it would sit on the status bar's counters.
   UI::ButtonBase* close = Look::Button(**board, "Close", {1, 1}, {-75, -95}, {110, 110}, "X", Look::RED);
   close->onClick.AddListener([panel] { panel->Close(); });

@@ -61,7 +61,7 @@ void BattlefieldBackdrop::Draw(engine::Renderer& renderer, const engine::CameraV
   if (themes.empty()) return;
   const FieldTheme& theme = Theme();
   // The field never moves on its own: drawn once into a picture, copied every frame.
-  const engine::Rect canvas{0, 0, engine::CanvasViewport::kWidth, engine::CanvasViewport::kHeight};
+  const engine::Rect canvas{0, 0, engine::CanvasViewport::kWidth, camera.canvasHeight};
   renderer.DrawCached(Key(renderer, camera, theme), canvas, engine::Color::White(), false,
                       [&](engine::Renderer& r, engine::Color) {
                         DrawGround(r, camera, theme);
@@ -76,6 +76,7 @@ std::uint64_t BattlefieldBackdrop::Key(engine::Renderer& renderer, const engine:
                                        const FieldTheme& theme) const {
   engine::CacheKey key(0xF1E1D);
   key.Add(renderer.viewport().scale()).Add(camera.position.x).Add(camera.position.y).Add(camera.orthographicSize);
+  key.Add(camera.canvasHeight);
   key.Add(horizonY).Add(laneWidth).Add(laneEndY);
   for (float x : laneXs) key.Add(x);
   for (engine::Color c : {theme.groundTop, theme.groundBottom, theme.path, theme.pathEdge, theme.grass, theme.treeCrown,
@@ -88,13 +89,13 @@ std::uint64_t BattlefieldBackdrop::Key(engine::Renderer& renderer, const engine:
 }
 
 void BattlefieldBackdrop::DrawGround(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme) {
-  constexpr float w = engine::CanvasViewport::kWidth, h = engine::CanvasViewport::kHeight;
+  const float w = engine::CanvasViewport::kWidth, h = camera.canvasHeight;
   // Above the horizon the chapter's own picture shows (the background sprite).
   const float horizon = std::clamp(camera.WorldToScreen({0, horizonY}).y, 0.0f, h);
   r.DrawRect({0, 0, w, horizon}, Gradient(theme.groundTop, theme.groundBottom));
   // Soft bands of lighter and darker grass across the field.
   const Canvas c{camera, camera.PixelsPerUnit()};
-  for (int band = 0; band < 6; ++band) {
+  for (int band = 0; horizonY - 1.6f - 2.1f * static_cast<float>(band) > laneEndY - 1; ++band) {
     const float y = horizonY - 1.6f - 2.1f * static_cast<float>(band);
     const engine::Vec2 at = c.At({0, y});
     const engine::Color color = band % 2 ? Tint(Shade(theme.groundTop, 1.06f), 70) : Tint(theme.grass, 34);
@@ -105,7 +106,7 @@ void BattlefieldBackdrop::DrawGround(engine::Renderer& r, const engine::CameraVi
 void BattlefieldBackdrop::DrawForestLine(engine::Renderer& r, const engine::CameraView& camera,
                                          const FieldTheme& theme) {
   const Canvas c{camera, camera.PixelsPerUnit()};
-  const float halfWidth = camera.orthographicSize * engine::CanvasViewport::kWidth / engine::CanvasViewport::kHeight;
+  const float halfWidth = camera.HalfWidth();
   // Far hills, then two rows of round crowns: the forest the enemies come out of.
   for (int i = 0; i < 5; ++i) {
     const float x = -halfWidth + static_cast<float>(i) * halfWidth * 0.5f;

@@ -24,7 +24,7 @@ void BaseWallController::Awake() {
   box_ = gameObject().GetComponent<engine::BoxCollider2D>();
   const GameplayManager* manager = GameplayManager::Current();
   const engine::Camera* camera = manager && manager->mainCam ? manager->mainCam.Get() : engine::Camera::Main();
-  // 0.2 world units above the bottom edge of a view centred on 0.
+  // 0.2 world units above the view's bottom edge, which is -orthographicSize on every screen.
   if (camera) transform().localPosition.y = -std::abs(camera->orthographicSize - 0.2f);
 }
 

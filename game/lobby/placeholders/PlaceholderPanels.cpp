@@ -9,4 +9,9 @@ void PanelBattlePass::Open() {
   if (StatusBar* bar = StatusBar::Current()) bar->ShowSettingButton(false);
 }
 
+void PanelBattlePass::Close() {
+  PanelBase::Close();
+  if (StatusBar* bar = StatusBar::Current()) bar->ShowSettingButton(true);
+}
+
 }  // namespace Tavrin::UI::Lobby

@@ -7,10 +7,11 @@
 
 namespace Tavrin::UI::Lobby {
 
-/// The battle pass: laid out, not driven yet. Opening it hides the settings button.
+/// The battle pass: laid out, not driven yet. Opening it hides the settings button, closing it shows it again.
 class PanelBattlePass : public PanelBase {
  public:
   void Open() override;
+  void Close() override;
 };
 
 /// Idle patrol earnings: laid out, not driven yet.

@@ -21,11 +21,11 @@ using GamePlay::GameplayManager;
 
 constexpr float kGroupRadius = 1.5f;  // world units: enemies this close to one another count as a group
 // The HUD's top band (waves, coins, the pause button): a finger aims below it, never on the controls.
-constexpr float kHighestTap = 1920 - 280;
+constexpr float kHudBand = 280;
 
 engine::Vec2 OnTheField(const engine::Camera& camera, engine::Vec3 world) {
   engine::Vec2 p = camera.WorldToScreen(world);
-  p.y = std::min(p.y, kHighestTap);
+  p.y = std::min(p.y, camera.View().canvasHeight - kHudBand);
   return p;
 }
 

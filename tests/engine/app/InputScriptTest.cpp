@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/app/InputScript.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -79,6 +81,38 @@ TEST(InputScript, AppliesEachFramesEventsInFileOrder) {
   script.Apply(4, input);
   EXPECT_TRUE(input.GetPointerUp());
   EXPECT_EQ(input.PointerPosition(), (Vec2{300, 1820}));
+}
+
+// On a taller canvas a point keeps its distance from the top, as in that run's screenshot; one lower
+// than the canvas reaches stops the run, naming its line.
+TEST(InputScript, PointsKeepTheirDistanceFromTheTopOfATallerCanvas) {
+  struct Case {
+    float canvasHeight;
+    const char* line;
+    std::optional<Vec2> at;  // none: the run stops
+  };
+  const Case cases[] = {{1920, "1 100 100 press", Vec2{100, 1820}},
+                        {2400, "1 100 100 press", Vec2{100, 2300}},
+                        {2400, "1 100 2400 press", Vec2{100, 0}},
+                        {2400, "1 100 2401 press", std::nullopt},
+                        {1920, "1 100 2000 move", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.canvasHeight << ": " << c.line);
+    InputScript script = InputScript::Parse(c.line, "tall.txt");
+    ASSERT_TRUE(script.errors().empty());
+    Input input;
+    input.SetCanvasHeight(c.canvasHeight);
+    LogCapture log;
+    const auto failure = script.Apply(1, input);
+    if (c.at) {
+      EXPECT_FALSE(failure);
+      EXPECT_EQ(input.PointerPosition(), *c.at);
+    } else {
+      ASSERT_TRUE(failure);
+      EXPECT_NE(failure->find("tall.txt line 1"), std::string::npos) << *failure;
+      EXPECT_FALSE(input.GetPointerDown());
+    }
+  }
 }
 
 TEST(InputScript, TypesTextAndEditingKeys) {

@@ -93,7 +93,8 @@ TEST(Screenshot, RunAppReplaysInputIntoTheSavedFrame) {
   EXPECT_EQ(png.At(900, 1620), (Color{10, 200, 30, 255}));  // not mirrored to the bottom
 }
 
-// A tall window shoots a tall picture: the canvas keeps its shape, centred between bars.
+// A tall window shoots a tall picture: the canvas grows with it, edge to edge, and a point of the
+// script keeps its distance from the top.
 TEST(Screenshot, TheWindowSizeSetsThePictureSize) {
   const auto shot = TempFile("tavrin_runapp_tall.png");
   const auto input = TempFile("tavrin_runapp_tall.txt");
@@ -110,7 +111,8 @@ TEST(Screenshot, TheWindowSizeSetsThePictureSize) {
   ASSERT_NE(png.surface, nullptr);
   EXPECT_EQ(png.surface->w, 1080);
   EXPECT_EQ(png.surface->h, 2400);
-  EXPECT_EQ(png.At(900, 240 + 300), (Color{255, 0, 0, 255}));
+  EXPECT_EQ(png.At(900, 300), (Color{255, 0, 0, 255}));
+  EXPECT_EQ(png.At(540, 2390), (Color{10, 200, 30, 255}));  // the camera's background, no bar
 }
 
 TEST(Screenshot, BadInputFileStopsTheRun) {

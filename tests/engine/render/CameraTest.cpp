@@ -2,6 +2,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
 
 using namespace engine;
@@ -50,6 +51,42 @@ TEST(Camera, KnownPointsOnALetterboxedWindow) {
   EXPECT_NEAR(corner.x, 1 - 5.4f, 1e-4f);
   EXPECT_NEAR(corner.y, 2 + 9.6f, 1e-4f);
   EXPECT_LT(wide.OutputToCanvas({100, 960}).x, 0);  // on a bar: outside the canvas
+}
+
+// A tall phone gets a taller canvas filling it edge to edge; wider screens, and screens taller than
+// the tallest canvas, see it scaled to fit between bars.
+TEST(Camera, TheCanvasGrowsWithTallScreensAndKeepsItsWidth) {
+  struct Case {
+    int width, height;  // output pixels
+    float canvasHeight;
+    Rect area;  // the canvas on the output
+  };
+  const Case cases[] = {
+      {1080, 1920, 1920, {0, 0, 1080, 1920}},   {1080, 2400, 2400, {0, 0, 1080, 2400}},
+      {540, 1200, 2400, {0, 0, 540, 1200}},     {1080, 2340, 2340, {0, 0, 1080, 2340}},
+      {2000, 1920, 1920, {460, 0, 1080, 1920}}, {1080, 3000, 2560, {0, 220, 1080, 2560}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    const CanvasViewport viewport(c.width, c.height);
+    EXPECT_EQ(viewport.canvasHeight(), c.canvasHeight);
+    const Rect area = viewport.CanvasArea();
+    EXPECT_NEAR(area.x, c.area.x, 1e-3f);
+    EXPECT_NEAR(area.y, c.area.y, 1e-3f);
+    EXPECT_NEAR(area.width, c.area.width, 1e-3f);
+    EXPECT_NEAR(area.height, c.area.height, 1e-3f);
+  }
+
+  // The engine's screens follow the picture's shape; the camera shows the same width, more height.
+  HeadlessApp app;
+  app.EnableRendering(1080, 2400).enabled = false;
+  EXPECT_EQ(CanvasSize(), (Vec2{1080, 2400}));
+  GameObject* object = CreateGameObject("Camera");
+  auto* camera = object->AddComponent<Camera>();
+  camera->orthographicSize = 9.6f;  // 100 canvas pixels per world unit
+  const Vec3 topLeft = camera->ScreenToWorld({0, 2400});
+  EXPECT_NEAR(topLeft.x, -5.4f, 1e-4f);
+  EXPECT_NEAR(topLeft.y, 12, 1e-4f);
 }
 
 TEST(Camera, MainIsTheLatestEnabledOne) {

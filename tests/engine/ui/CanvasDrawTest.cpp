@@ -22,7 +22,7 @@ namespace {
 struct DrawnWorld : UiWorld {
   RenderSystem& render = RenderSystem::AttachOffscreen(app.engine());
   Color Pixel(Vec2 at) const {
-    return render.offscreen()->Pixel(static_cast<int>(at.x), static_cast<int>(Input::kCanvasHeight - at.y));
+    return render.offscreen()->Pixel(static_cast<int>(at.x), static_cast<int>(Input::kCanvasMinHeight - at.y));
   }
   Image* Solid(const std::string& name, Rect r, Color c, GameObject* parent = nullptr) {
     Image* image = Panel(name, r, parent)->gameObject().GetComponent<Image>();

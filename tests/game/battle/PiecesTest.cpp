@@ -3,6 +3,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/log/Log.h"
+#include "engine/render/CameraView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/SpawnMatrix.h"
 #include "game/battle/wall/WallHPBar.h"
@@ -57,6 +58,33 @@ TEST(GamePlayLayout, ReadsWhatItGivesAndFallsBackOnBadText) {
     EXPECT_EQ(fallback.orthographicSize, GamePlayLayout{}.orthographicSize);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
   }
+}
+
+// A taller canvas shows more field, never less across: the wall stays on the bottom edge and the top
+// of the field keeps its distance from the top edge, so the spawn rows stay just out of view.
+TEST(GamePlayLayout, ATallerCanvasLengthensTheFieldUnderTheSameTop) {
+  const GamePlayLayout shipped = GamePlayLayout::Parse(
+      R"({"decorations": [{"kind": "tree", "at": [0, -7]}, {"kind": "rock", "at": [1, 5]}]})", "test");
+  const engine::CameraView standard{{0, 0}, shipped.orthographicSize, 1920};
+  const auto fromTop = [](const engine::CameraView& view, float y) {
+    return view.canvasHeight - view.WorldToScreen({0, y}).y;
+  };
+  for (const float height : {1920.0f, 2340.0f, 2400.0f, 2560.0f}) {
+    SCOPED_TRACE(height);
+    const GamePlayLayout fitted = shipped.ForCanvasHeight(height);
+    const engine::CameraView view{{0, fitted.CameraY()}, fitted.orthographicSize, height};
+    EXPECT_NEAR(view.ScreenToWorld({1080, 0}).x, standard.ScreenToWorld({1080, 0}).x, 1e-4f) << "the same width";
+    EXPECT_NEAR(view.WorldToScreen({0, -fitted.orthographicSize}).y, 0, 1e-3f) << "the wall's edge";
+    for (std::size_t row = 0; row < fitted.spawnRows.size(); ++row)
+      EXPECT_NEAR(fromTop(view, fitted.spawnRows[row]), fromTop(standard, shipped.spawnRows[row]), 1e-2f);
+    EXPECT_NEAR(fromTop(view, fitted.fieldTopY), fromTop(standard, shipped.fieldTopY), 1e-2f);
+    EXPECT_NEAR(fromTop(view, fitted.horizonY), fromTop(standard, shipped.horizonY), 1e-2f);
+    ASSERT_EQ(fitted.decorations.size(), 2u);
+    EXPECT_GT(fitted.decorations[0].position.y, -fitted.orthographicSize);
+    EXPECT_LT(fitted.decorations[1].position.y, fitted.horizonY);
+    EXPECT_GE(fitted.decorations[1].position.y, shipped.decorations[1].position.y) << "spread over the longer field";
+  }
+  EXPECT_EQ(shipped.ForCanvasHeight(1920).decorations[1].position.y, shipped.decorations[1].position.y);
 }
 
 TEST(WallHPBar, TextAndColourFollowTheShareLeft) {
