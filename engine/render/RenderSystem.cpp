@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
@@ -63,6 +64,13 @@ void RenderSystem::RemoveOverlay(OverlayPainter* painter) {
   std::erase_if(Overlays(), [painter](const Overlay& o) { return o.painter == painter; });
 }
 
+std::optional<std::size_t> RenderSystem::TopCover(const Engine* engine) {
+  auto& overlays = Overlays();
+  for (std::size_t i = overlays.size(); i-- > 0;)
+    if (overlays[i].engine == engine && overlays[i].painter->CoversBelow(*renderer_)) return i;
+  return std::nullopt;
+}
+
 void RenderSystem::Render() {
   if (enabled) DrawFrame();
 }
@@ -74,13 +82,16 @@ void RenderSystem::DrawFrame() {
   renderer_->BeginFrame(camera ? camera->backgroundColor : Color{46, 52, 64, 255}, barColor);
 
   const Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
-  if (engine) WorldDrawable::Collect(*engine, drawables_);
-  for (WorldDrawable* d : drawables_) d->Draw(*renderer_, view);
-  drawables_.clear();
+  auto& overlays = Overlays();
+  const std::optional<std::size_t> cover = skipHidden ? TopCover(engine) : std::nullopt;
+  if (engine && !cover) {
+    WorldDrawable::Collect(*engine, drawables_);
+    for (WorldDrawable* d : drawables_) d->Draw(*renderer_, view);
+    drawables_.clear();
+  }
 
   // By index: painters may add or remove overlays while painting.
-  auto& overlays = Overlays();
-  for (std::size_t i = 0; i < overlays.size(); ++i)
+  for (std::size_t i = cover.value_or(0); i < overlays.size(); ++i)
     if (overlays[i].engine == engine) overlays[i].painter->PaintOverlay(*renderer_);
 
   renderer_->EndFrame();

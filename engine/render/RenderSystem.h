@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,9 @@ class OverlayPainter {
  public:
   virtual ~OverlayPainter();
   virtual void PaintOverlay(Renderer& renderer) = 0;
+  /// Whether its next paint, right after this call, covers the whole canvas with
+  /// opaque pixels, so what is drawn before it is not drawn at all.
+  virtual bool CoversBelow(const Renderer&) { return false; }
 };
 
 /// Draws each frame: the world through the main camera, by sorting order,
@@ -48,6 +52,8 @@ class RenderSystem : public EngineSystem {
 
   /// When false, frames are not drawn (headless runs draw only the frame they save).
   bool enabled = true;
+  /// When false, what lies under an opaque full-screen overlay is drawn all the same (to compare the look).
+  bool skipHidden = true;
   /// Shown outside the canvas on wide or tall windows.
   Color barColor{0, 0, 0, 255};
 
@@ -56,6 +62,9 @@ class RenderSystem : public EngineSystem {
   void DrawFrame();
 
  private:
+  /// The index of the top-most overlay that covers the whole canvas (and hides the world).
+  std::optional<std::size_t> TopCover(const Engine* engine);
+
   std::unique_ptr<OffscreenTarget> offscreen_;
   std::unique_ptr<Renderer> renderer_;
   std::function<void()> present_;

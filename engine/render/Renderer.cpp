@@ -527,14 +527,37 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-  const Rect clip = CurrentClip();
+  const SDL_Rect r = ClipPixels(CurrentClip());
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+SDL_Rect Renderer::ClipPixels(const Rect& clip) const {
   const Vec2 topLeft = ToOutput({clip.x, clip.yMax()});
   const Vec2 bottomRight = ToOutput({clip.xMax(), clip.y});
   const int x0 = static_cast<int>(std::floor(topLeft.x + 0.001f)), y0 = static_cast<int>(std::floor(topLeft.y + 0.001f));
   const int x1 = static_cast<int>(std::ceil(bottomRight.x - 0.001f)), y1 = static_cast<int>(std::ceil(bottomRight.y - 0.001f));
   // An empty limit must still clip everything, so it becomes a single pixel off the output.
-  const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(sdl_, &r);
+  return (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+}
+
+bool Renderer::ClipKeepsCanvas(const Rect& clip) const {
+  const SDL_Rect canvas = ClipPixels(baseClip_), kept = ClipPixels(clip);
+  return kept.x <= canvas.x && kept.y <= canvas.y && kept.x + kept.w >= canvas.x + canvas.w &&
+         kept.y + kept.h >= canvas.y + canvas.h;
+}
+
+bool Renderer::CoversCanvas(const Rect& rect, float radius) const {
+  const SDL_Rect canvas = ClipPixels(baseClip_);
+  const Vec2 topLeft = ToOutput({rect.x, rect.yMax()});
+  const Vec2 bottomRight = ToOutput({rect.xMax(), rect.y});
+  // Solid a whole edge fade inside its outline (a pixel centred on the fade's inner end may
+  // still blend), the corners left out whole. Pixels are sampled at their centres.
+  const float inset = radius * viewport_.scale() + kFeather - 0.5f;
+  constexpr float kSlack = 0.01f;
+  return topLeft.x + inset <= static_cast<float>(canvas.x) + kSlack &&
+         topLeft.y + inset <= static_cast<float>(canvas.y) + kSlack &&
+         bottomRight.x - inset >= static_cast<float>(canvas.x + canvas.w) - kSlack &&
+         bottomRight.y - inset >= static_cast<float>(canvas.y + canvas.h) - kSlack;
 }
 
 // ---------------------------------------------------------------- text

@@ -105,6 +105,11 @@ class Renderer {
   void DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style);
   /// A thick line through the points; `colors` holds one colour, or one per point.
   void DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors);
+  /// Whether an opaque fill of `rect` (canvas pixels) with corners of `radius` covers every
+  /// output pixel the canvas draws to, edge fade and all: nothing drawn before it can show.
+  bool CoversCanvas(const Rect& rect, float radius = 0) const;
+  /// Whether a drawing limit of `clip` (canvas pixels) lets the whole canvas through.
+  bool ClipKeepsCanvas(const Rect& clip) const;
 
   /// Draws what `paint(renderer, tint)` draws inside `area` (canvas pixels) from a
   /// picture kept between frames (see ShapeCache). `key` names what is drawn, given
@@ -169,6 +174,8 @@ class Renderer {
   void FlushGeometry(SDL_Texture* texture = nullptr);
   void EnterTextureTarget(SDL_Texture* target, const Rect& area);
   void ApplyClip();
+  /// The output pixels a drawing limit of `clip` (canvas pixels) lets through.
+  SDL_Rect ClipPixels(const Rect& clip) const;
   Vec2 ToOutput(Vec2 canvas) const { return viewport_.CanvasToOutput(canvas); }
 
   SDL_Renderer* sdl_;

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -57,11 +59,27 @@ void Walk(const GameObject& object, NodeState state, Visitor& visitor) {
 
 struct DrawVisitor {
   Renderer& renderer;
+  int hidden = 0;  // the first graphics in drawing order, covered by a later one
   void Graphic(Graphic& g, const NodeState& s) {
+    if (hidden > 0) return void(--hidden);
     if (s.alpha > 0) g.Draw(renderer, {s.placement, s.alpha});
   }
   void PushClip(const Rect& r) { renderer.PushClip(r); }
   void PopClip() { renderer.PopClip(); }
+};
+
+// Finds the last graphic in drawing order that covers the whole canvas opaquely.
+struct CoverVisitor {
+  const Renderer& renderer;
+  int seen = 0;
+  int cover = -1;  // its place in drawing order
+  void Graphic(Graphic& g, const NodeState& s) {
+    const int at = seen++;
+    if (s.alpha <= 0 || (s.clipped && !renderer.ClipKeepsCanvas(s.clip))) return;
+    if (g.CoversCanvas(renderer, {s.placement, s.alpha})) cover = at;
+  }
+  void PushClip(const Rect&) {}
+  void PopClip() {}
 };
 
 struct RaycastVisitor {
@@ -124,8 +142,15 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::PaintOverlay(Renderer& renderer) {
-  DrawVisitor visitor{renderer};
+  DrawVisitor visitor{renderer, std::exchange(hiddenGraphics_, 0)};
   Walk(gameObject(), {RootPlacement()}, visitor);
+}
+
+bool Canvas::CoversBelow(const Renderer& renderer) {
+  CoverVisitor visitor{renderer};
+  Walk(gameObject(), {RootPlacement()}, visitor);
+  hiddenGraphics_ = std::max(visitor.cover, 0);
+  return visitor.cover >= 0;
 }
 
 }  // namespace engine::ui

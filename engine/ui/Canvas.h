@@ -42,6 +42,11 @@ class Canvas : public Component, public OverlayPainter {
   void OnEnable() override;
   void OnDisable() override;
   void PaintOverlay(Renderer& renderer) override;
+  /// With an opaque graphic over the whole canvas, the graphics before it are left out of the next paint too.
+  bool CoversBelow(const Renderer& renderer) override;
+
+ private:
+  int hiddenGraphics_ = 0;  // skipped by the next paint
 };
 
 }  // namespace engine::ui

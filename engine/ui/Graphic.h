@@ -28,6 +28,9 @@ class Graphic : public Component {
   RectTransform& rectTransform();
 
   virtual void Draw(Renderer& renderer, const GraphicContext& context) = 0;
+  /// Whether drawn with `context` it paints every pixel of the canvas opaquely, so
+  /// nothing drawn before it needs drawing.
+  virtual bool CoversCanvas(const Renderer&, const GraphicContext&) const { return false; }
   /// Whether a point of its own space (see RectPlacement) takes the pointer.
   virtual bool HitTest(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 

@@ -20,6 +20,15 @@ void Image::Draw(Renderer& renderer, const GraphicContext& context) {
     DrawShape(renderer, context);
 }
 
+bool Image::CoversCanvas(const Renderer& renderer, const GraphicContext& context) const {
+  const bool panel = type == ImageType::Sliced || (type == ImageType::Simple && sprite.empty());
+  if (!panel || DrawColor(context).a < 255 || shape.fill.a < 255) return false;
+  if (shape.gradient != GradientDirection::None && shape.fillTo.a < 255) return false;
+  const Affine& m = context.placement.toCanvas;
+  const Vec2 scale = m.Scale();
+  return renderer.CoversCanvas(m.Bounds(context.placement.rect), cornerRadius * std::min(scale.x, scale.y));
+}
+
 void Image::DrawPicture(Renderer& renderer, const GraphicContext& context) {
   if (resolvedBy_ != &renderer || resolvedName_ != sprite) {
     // A resource path ("Sprites/Chapter1") names a picture; anything else a sprite.

@@ -32,6 +32,8 @@ class Image : public Graphic {
   bool fillClockwise = true;
 
   void Draw(Renderer& renderer, const GraphicContext& context) override;
+  /// An opaque panel shape over the whole canvas (pictures are not looked into).
+  bool CoversCanvas(const Renderer& renderer, const GraphicContext& context) const override;
 
  private:
   void DrawPicture(Renderer& renderer, const GraphicContext& context);

@@ -22,7 +22,10 @@ namespace Tavrin::GamePlay {
 namespace {
 
 // Every battle pool: cap enforced, the oldest live instance reused at the cap, idle ones above 10 culled.
-constexpr int kEnemyPreloadMax = 5;
+// A wave comes when its clock runs out, whoever still fights, so every enemy of a level can stand on
+// the field at once: each kind preloads all its entries, so the battle builds none during play, up
+// to a bound that keeps the start short on a level far larger than the shipped ones (18 at most).
+constexpr int kEnemyPreloadMax = 40;
 constexpr int kEnemyCap = 150;
 constexpr int kMeleePreload = 5;
 constexpr int kRangePreload = 1;

@@ -42,10 +42,12 @@ testing::AssertionResult LooksAsDrawnAfresh(engine::HeadlessApp& app, int tolera
   engine::Renderer& renderer = render.renderer();
   const engine::OffscreenTarget& target = *render.offscreen();
   renderer.shapes().enabled = false;
+  render.skipHidden = false;
   render.DrawFrame();
   const std::vector<engine::Color> reference = Pixels(target);
   Save(target, "reference");
   renderer.shapes().enabled = true;
+  render.skipHidden = true;
   render.DrawFrame();  // each shape is seen
   render.DrawFrame();  // and now kept
   const auto made = renderer.stats().texturesCreated;

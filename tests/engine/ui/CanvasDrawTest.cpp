@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -117,4 +122,127 @@ TEST(CanvasDraw, AFrameOfAStillInterfaceAllocatesNothing) {
     ui.app.RunFrames(1);
   }
   EXPECT_EQ(allocations.count(), 0u);
+}
+
+TEST(CanvasDraw, WhatAnOpaqueFullScreenPanelHidesIsNotDrawnAndTheLookStays) {
+  struct Case {
+    const char* name;
+    int outputWidth, outputHeight;
+    std::function<void(UiWorld&, GameObject& top)> cover;
+    bool hides;
+  };
+  auto panel = [](UiWorld& ui, GameObject& top, Rect r, Color c = kBlue) {
+    Image* image = ui.Panel("cover", r, &top)->gameObject().GetComponent<Image>();
+    image->color = c;
+    return image;
+  };
+  const Case cases[] = {
+      {"a square panel a pixel past the edges", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-2, -2, 1084, 1924});
+       },
+       true},
+      {"a square panel on the edges, whose outer pixels fade", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {0, 0, 1080, 1920});
+       },
+       false},
+      {"rounded corners reaching past the edges", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         Image* image = panel(ui, top, {-40, -40, 1160, 2000});
+         image->type = ImageType::Sliced;
+         image->cornerRadius = 30;
+       },
+       true},
+      {"rounded corners on the edges", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         Image* image = panel(ui, top, {-2, -2, 1084, 1924});
+         image->type = ImageType::Sliced;
+         image->cornerRadius = 30;
+       },
+       false},
+      {"a canvas pixel short of the top", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-2, -2, 1084, 1921});
+       },
+       false},
+      {"nearly opaque", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-2, -2, 1084, 1924}, {40, 80, 220, 254});
+       },
+       false},
+      {"a gradient into clear", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         Image* image = panel(ui, top, {-2, -2, 1084, 1924});
+         image->shape.fillTo = Color::Clear();
+         image->shape.gradient = GradientDirection::Vertical;
+       },
+       false},
+      {"faded by its group", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-2, -2, 1084, 1924})->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+       },
+       false},
+      {"a picture (not looked into)", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-2, -2, 1084, 1924}, Color::White())->sprite = "coin";
+       },
+       false},
+      {"clipped by a smaller mask", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         RectTransform* mask = ui.Box("mask", {0, 0, 1080, 1000}, &top);
+         mask->gameObject().AddComponent<RectMask>();
+         panel(ui, mask->gameObject(), {-2, -2, 1084, 1924});
+       },
+       false},
+      {"inside a mask over the whole canvas", 540, 960,
+       [&](UiWorld& ui, GameObject& top) {
+         RectTransform* mask = ui.Box("mask", {0, 0, 1080, 1920}, &top);
+         mask->gameObject().AddComponent<RectMask>();
+         panel(ui, mask->gameObject(), {-2, -2, 1084, 1924});
+       },
+       true},
+      {"a wider window with bars", 500, 800,
+       [&](UiWorld& ui, GameObject& top) {
+         panel(ui, top, {-4, -4, 1088, 1928});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiWorld ui;
+    RenderSystem& render = RenderSystem::AttachOffscreen(ui.app.engine(), c.outputWidth, c.outputHeight);
+    render.enabled = false;
+    GameObject* world = CreateGameObject("World");
+    world->AddComponent<SpriteRenderer>()->sprite = "coin";
+    Image* lower = ui.Panel("lower", {100, 100, 300, 300})->gameObject().GetComponent<Image>();
+    lower->color = kRed;
+    // A canvas made later draws over the first one.
+    GameObject& top = CreateGameObject("Top")->AddComponent<Canvas>()->gameObject();
+    Image* under = ui.Panel("under", {500, 500, 300, 300}, &top)->gameObject().GetComponent<Image>();
+    under->color = kRed;
+    GameObject* beneath[] = {world, &lower->gameObject(), &under->gameObject()};
+    c.cover(ui, top);
+    ui.Panel("over", {600, 600, 100, 100}, &top)->gameObject().GetComponent<Image>()->color = kRed;
+
+    auto frame = [&](bool skipHidden) {
+      render.skipHidden = skipHidden;
+      for (int i = 0; i < 3; ++i) render.DrawFrame();  // the shape pictures are made by now
+      const auto before = render.renderer().stats().drawCalls;
+      render.DrawFrame();
+      std::vector<Color> pixels;
+      for (int y = 0; y < c.outputHeight; ++y)
+        for (int x = 0; x < c.outputWidth; ++x) pixels.push_back(render.offscreen()->Pixel(x, y));
+      return std::pair{render.renderer().stats().drawCalls - before, pixels};
+    };
+    const auto [allDraws, allPixels] = frame(false);
+    const auto [shownDraws, shownPixels] = frame(true);
+    for (GameObject* o : beneath) o->SetActive(false);
+    const auto withoutBeneath = frame(false).first;
+    EXPECT_EQ(allDraws - shownDraws, c.hides ? allDraws - withoutBeneath : 0u)
+        << "the world, the lower canvas and the panel under the cover";
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < allPixels.size(); ++i) differ += !(allPixels[i] == shownPixels[i]);
+    EXPECT_EQ(differ, 0u);
+  }
 }

@@ -65,9 +65,13 @@ class BusyBattle {
     engine::Pool* pool = engine::PoolManager::Create(GameplayManager::GetEnemyPoolName());
     pool->Register(*engine::Resources::Get().LoadPrefab("Enemies/E1"), enemies + 1, enemies + 1);
     app.RunUntil([&] { return manager->State == GameState::PLAYING; }, 600);
-    shot_ = engine::Resources::Get().LoadPrefab(ProjectilePaths::TAP_SHOT);
+    // The player's shots under a name of their own, with room for the whole stream: the scene
+    // keeps only 20 tap shots, reusing the oldest beyond that.
+    shot_ = *engine::Resources::Get().LoadPrefab(ProjectilePaths::TAP_SHOT);
+    shot_.name = "BusyBattleShot";
+    manager->commonVFXPool->Register(shot_, shots, shots);
     shotDamage_.dmg = 1;
-    while (manager->commonVFXPool->LiveCount(shot_->name) < shots) TopUp();
+    while (manager->commonVFXPool->LiveCount(shot_.name) < shots) TopUp();
   }
   ~BusyBattle() { engine::SaveStore::CloseShared(); }
   BusyBattle(const BusyBattle&) = delete;
@@ -97,9 +101,9 @@ class BusyBattle {
     }
     // A steady stream rather than volleys: a few new shots a frame, from all along the wall.
     engine::Pool* vfx = manager->commonVFXPool.Get();
-    const int missing = shots_ - vfx->LiveCount(shot_->name);
+    const int missing = shots_ - vfx->LiveCount(shot_.name);
     for (int i = 0; i < std::min(missing, kShotsPerFrame); ++i) {
-      engine::GameObject* object = vfx->Spawn(*shot_, {random.Range(-4.0f, 4.0f), random.Range(-4.5f, -2.0f), 0}, 0);
+      engine::GameObject* object = vfx->Spawn(shot_, {random.Range(-4.0f, 4.0f), random.Range(-4.5f, -2.0f), 0}, 0);
       object->GetComponent<ProjectileController>()->Shoot(random.Range(2.0f, 4.0f), Tavrin::Data::Side::KINGDOM,
                                                           shotDamage_, "VFX");
     }
@@ -115,7 +119,7 @@ class BusyBattle {
   static constexpr float kFieldHeight = 10.5f;  // from just above the wall to the top of the view
   static constexpr float kCrowdPerField = 150;
   int enemies_, shots_, enemyHp_;
-  const engine::Prefab* shot_ = nullptr;
+  engine::Prefab shot_;
   Tavrin::Data::DamageInfo shotDamage_;
 };
 
