@@ -163,8 +163,12 @@ TEST_F(TallScreensTest, EveryScreenKeepsItsPartsOnTheCanvasAndApart) {
             << a << " and " << b << " overlap";
       }
     constexpr float kEdge = 60;
-    if (s.top) EXPECT_GT(Part(s.top)->GetComponent<engine::ui::RectTransform>()->CanvasRect().yMax(), 2400 - kEdge);
-    if (s.bottom) EXPECT_LT(Part(s.bottom)->GetComponent<engine::ui::RectTransform>()->CanvasRect().y, kEdge);
+    if (s.top) {
+      EXPECT_GT(Part(s.top)->GetComponent<engine::ui::RectTransform>()->CanvasRect().yMax(), 2400 - kEdge);
+    }
+    if (s.bottom) {
+      EXPECT_LT(Part(s.bottom)->GetComponent<engine::ui::RectTransform>()->CanvasRect().y, kEdge);
+    }
     if (s.close) tap(s.close)();
   }
   // The battle's camera keeps the wall on the bottom edge of the taller view.
