@@ -55,16 +55,16 @@ const ShopCase CASES[] = {
     {"KeysOpenTheirChestsAndGemsBeyondTheNextHerosPrice",
      [](DataManager& d, SpendingPolicy&) {
        FirstRoundThenWait(d, 1h);
-       d.AddTreasureKey(TreasureType::GOLD, 2, true, false);
-       d.AddTreasureKey(TreasureType::EPIC, 1, true, false);
-       d.AddCoin(1500, true, false, false);
+       d.AddTreasureKey(TreasureType::GOLD, 2, {.saveNow = true});
+       d.AddTreasureKey(TreasureType::EPIC, 1, {.saveNow = true});
+       d.AddCoin(1500, {.saveNow = true});
        for (int hero : {1, 2}) ASSERT_TRUE(d.BuyHero(*d.charBaseData->GetData(hero)));  // the third asks 40 gems
-       d.AddGem(120, true, false, false);                     // 130: one chest, and 70 are left
+       d.AddGem(120, {.saveNow = true});                     // 130: one chest, and 70 are left
      },
      0, 4, 70},
     {"PolicySwitchedOffTakesNothing",
      [](DataManager& d, SpendingPolicy& p) {
-       d.AddTreasureKey(TreasureType::GOLD, 1, true, false);
+       d.AddTreasureKey(TreasureType::GOLD, 1, {.saveNow = true});
        p.claimFreeCoins = p.openChests = false;
      },
      0, 0, 10, 1},
@@ -87,7 +87,7 @@ TEST_P(ShopVisitTest, TakesWhatIsFreeOrPaidWithKeysAndSpareGems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopVisitTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<ShopCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShopCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace simulationtest
