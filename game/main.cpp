@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   }
   if (dumpSave) return Tavrin::Data::SaveSupport::DumpSave(std::cout);
   if (resetSave) return Tavrin::Data::SaveSupport::ResetSave(yes);
-  if (seed) engine::Random::Shared().Seed(*seed);
+  if (seed) engine::Random::SeedAll(*seed);
 
   if (simulate) {
     std::string error;

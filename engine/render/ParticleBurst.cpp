@@ -17,7 +17,7 @@ void ParticleBurst::OnEnable() {
 
 void ParticleBurst::Play() {
   playPending_ = false;
-  random_.Seed(seed != 0 ? seed : Random::Shared().Next());
+  random_.Seed(seed != 0 ? seed : Random::Looks().Next());
   particles_.clear();
   particles_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   const Vec2 origin = transform().GetPosition().xy();

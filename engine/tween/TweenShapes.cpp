@@ -24,7 +24,7 @@ float Fade(int key, int keys, bool fadeOut) {
 }  // namespace
 
 std::vector<Vec2> ShakeKeys(int keys, float randomness, bool fadeOut) {
-  Random& random = Random::Shared();
+  Random& random = Random::Looks();
   std::vector<Vec2> out(static_cast<std::size_t>(keys));
   float angle = random.Range(0.0f, 360.0f);
   for (int k = 0; k + 1 < keys; ++k) {
@@ -35,7 +35,7 @@ std::vector<Vec2> ShakeKeys(int keys, float randomness, bool fadeOut) {
 }
 
 std::vector<float> ShakeSwings(int keys, float randomness, bool fadeOut) {
-  Random& random = Random::Shared();
+  Random& random = Random::Looks();
   std::vector<float> out(static_cast<std::size_t>(keys));
   float side = random.Chance(0.5f) ? 1.0f : -1.0f;
   for (int k = 0; k + 1 < keys; ++k, side = -side)

@@ -40,4 +40,15 @@ Random& Random::Shared() {
   return shared;
 }
 
+Random& Random::Looks() {
+  static Random looks(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      0x9E3779B97F4A7C15ull);
+  return looks;
+}
+
+void Random::SeedAll(std::uint64_t seed) {
+  Shared().Seed(seed);
+  Looks().Seed(seed ^ 0x9E3779B97F4A7C15ull);
+}
+
 }  // namespace engine

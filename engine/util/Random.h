@@ -26,6 +26,11 @@ class Random {
 
   /// The game's shared source; seeded from the clock, or by --seed for repeatable runs.
   static Random& Shared();
+  /// A source of its own for what only changes the picture and the sound (particles, shakes,
+  /// drifting numbers, the music's pick), so the battle's course never depends on what is drawn.
+  static Random& Looks();
+  /// Seeds both sources, for runs that must repeat (--seed, tests).
+  static void SeedAll(std::uint64_t seed);
 
  private:
   std::uint64_t state_ = 0;

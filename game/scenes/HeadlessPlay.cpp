@@ -164,7 +164,7 @@ HeadlessSession::HeadlessSession(const HeadlessPlayOptions& options) : parts_(st
     error_ = parts_->save.error();
     return;
   }
-  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  if (options.seed) engine::Random::SeedAll(*options.seed);
   if (!options.contentDir.empty() && !Content::UseContentFolder(options.contentDir)) {
     error_ = fmt::format("--content {0} holds no content set", options.contentDir.string());
     return;

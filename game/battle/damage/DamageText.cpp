@@ -25,7 +25,7 @@ void DamageText::Show(std::string_view text, bool critical) {
   label->color = critical ? critColor : normalColor;
   label->opacity = 1;
 
-  const float drift = engine::Random::Shared().Range(-0.5f, 0.5f);
+  const float drift = engine::Random::Looks().Range(-0.5f, 0.5f);
   engine::Sequence flight = engine::Tweens::NewSequence();
   flight.Append(engine::DOLocalMove(t, {drift, yTarget, 0}, timeToMove).SetEase(engine::Ease::Linear));
   flight.Append(

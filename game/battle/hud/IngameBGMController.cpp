@@ -23,7 +23,7 @@ void IngameBGMController::Play(const std::vector<Audio::Clip>& clips, std::strin
   engine::AudioSource* player = source.Get();
   if (clips.empty() || !player) return;
   player->Stop();
-  const int index = engine::Random::Shared().Range(0, static_cast<int>(clips.size()));
+  const int index = engine::Random::Looks().Range(0, static_cast<int>(clips.size()));
   engine::Log::Info("{0} at {1}", what, index);
   player->loop = loop;
   player->clip = clips[static_cast<std::size_t>(index)];

@@ -26,7 +26,7 @@ TEST(PunchShake, SwingAroundTheStartAndLandExactlyOnIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(1.0f / 60);
-    Random::Shared().Seed(42);
+    Random::SeedAll(42);
     Transform& t = CreateGameObject("icon")->transform();
     t.localPosition = {3.3f, -2.1f, 0.7f};
     t.localScale = {1.1f, 2, 1};

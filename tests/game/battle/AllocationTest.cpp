@@ -13,7 +13,7 @@ class BattleAllocations : public ::testing::TestWithParam<int> {};
 TEST_P(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
   // Enemies that die under the squad's fire (bursts, numbers, coins) and come back at the top.
   BusyBattle battle(150, 0, 80);
-  engine::Random::Shared().Seed(static_cast<std::uint64_t>(GetParam()));
+  engine::Random::SeedAll(static_cast<std::uint64_t>(GetParam()));
   auto play = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       battle.Frame();

@@ -61,7 +61,7 @@ class BattleTest : public ::testing::Test {
  protected:
   BattleTest() {
     engine::SaveStore::SetDataFolder(folder.path());
-    engine::Random::Shared().Seed(7);
+    engine::Random::SeedAll(7);
     BattleHooks::Get() = BattleHooks{};
     BattleHooks::Get().logChapterLevel = [this](int chapter, int level, LevelEventType type, int stars,
                                                 std::string_view detail) {

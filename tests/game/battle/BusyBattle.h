@@ -35,7 +35,7 @@ class BusyBattle {
     using namespace Tavrin::GamePlay;
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::SaveStore::SetDataFolder(folder_.path());
-    engine::Random::Shared().Seed(3);
+    engine::Random::SeedAll(3);
     BattleHooks::Get() = BattleHooks{};
     const Tavrin::Data::GameTables& tables = Tavrin::Data::TablesRepository::Shared().tables();
     auto* data = engine::CreateGameObject("DataManager")->AddComponent<DataManager>();

@@ -100,7 +100,7 @@ class DataTest : public ::testing::Test {
     engine::SaveStore::SetDataFolder(folder.path());
     engine::Clock::SetUtcOffsetMinutes(7 * 60);
     engine::Clock::SetNow(engine::Clock::FromLocal({2024, 5, 1, 9, 30, 15}));
-    engine::Random::Shared().Seed(11);
+    engine::Random::SeedAll(11);
     DataHooks& hooks = DataHooks::Get();
     hooks = DataHooks{};
     hooks.showLocalizationMessage = [this](std::string_view term, std::string_view suffix, bool isError) {

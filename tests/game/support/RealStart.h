@@ -31,7 +31,7 @@ class RealStart {
   /// Runs until the splash shows with the player's data loaded.
   RealStart() {
     engine::SaveStore::SetDataFolder(folder_.path());
-    engine::Random::Shared().Seed(5);
+    engine::Random::SeedAll(5);
     Tavrin::RegisterScenesAndStart(app.engine());
     ok = app.RunUntil([] { return Data() && Data()->isLoadedData; }, 600);
     if (ok) {

@@ -35,7 +35,7 @@ class BattleField : public ::testing::Test {
  protected:
   BattleField() {
     engine::SaveStore::SetDataFolder(folder.path());
-    engine::Random::Shared().Seed(20240501);
+    engine::Random::SeedAll(20240501);
     engine::GameObject* cameraObject = engine::CreateGameObject("Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 8;

@@ -23,7 +23,7 @@ class CritTest : public ::testing::TestWithParam<CritCase> {};
 
 TEST_P(CritTest, RatesRollAsPercentsAndCritsScaleTheDamage) {
   const CritCase& c = GetParam();
-  engine::Random::Shared().Seed(7);
+  engine::Random::SeedAll(7);
   const Data::DamageInfo info(c.dmg, c.critRate, c.critScale);
   int crits = 0;
   for (int i = 0; i < 1000; ++i) {

@@ -123,7 +123,7 @@ class Game {
   }
   void Start() {
     engine::SaveStore::SetDataFolder(folder_.path());
-    engine::Random::Shared().Seed(3);
+    engine::Random::SeedAll(3);
     Tavrin::Services::Analytics::SetCurrent(std::make_unique<QueuedAnalytics>(
         Database(), Tavrin::Services::EventUploader::Options{
                         fmt::format("http://127.0.0.1:{0}/collect", testsupport::TestHttpServer::ClosedPort())}));

@@ -171,7 +171,7 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
 // tutorial's welcome, the first level, recruiting and placing a hero, the second level with its skill hint,
 // and the calendar's first gift, which ends the tutorial.
 TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
-  engine::Random::Shared().Seed(1);
+  engine::Random::SeedAll(1);
   engine::InputScript script = engine::InputScript::Parse(
       "400 tap FullScreenButton\n"
       "700 tap DialogNext\n"
