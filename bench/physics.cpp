@@ -29,7 +29,8 @@ struct Field {
     for (int i = 0; i < n; ++i) {
       GameObject* enemy = CreateGameObject("enemy");
       enemy->layer = ENEMY;
-      enemy->transform().localPosition = {-4.0f + 2.0f * static_cast<float>(i % 5), 8.0f - 0.5f * static_cast<float>(i / 5), 0};
+      enemy->transform().localPosition = {-4.0f + 2.0f * static_cast<float>(i % 5),
+                                          8.0f - 0.5f * static_cast<float>(i / 5), 0};
       enemy->AddComponent<CircleCollider2D>()->SetTrigger(true);
     }
     for (int i = 0; i < n / 4; ++i) {

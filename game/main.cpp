@@ -17,8 +17,8 @@
 #include "game/data/SaveSupport.h"
 #include "game/scenes/GameStart.h"
 #include "game/scenes/HeadlessPlay.h"
-#include "game/services/settings/ServiceSettings.h"
 #include "game/scenes/simulation/SimulateCommand.h"
+#include "game/services/settings/ServiceSettings.h"
 
 namespace {
 
@@ -68,15 +68,17 @@ int main(int argc, char** argv) {
   cli.add_option("--seeds", seeds, "With --simulate: the seeds to play, as 1-20 or 3,5,8 (default 1)");
   cli.add_option("--policy", policy, "With --simulate: a JSON file of the simulated player's policy")
       ->check(CLI::ExistingFile);
-  cli.add_option("--attempts", sim.campaign.attemptCap, "With --simulate: a level not won in this many attempts ends "
-                                                        "the run (default 10)");
+  cli.add_option("--attempts", sim.campaign.attemptCap,
+                 "With --simulate: a level not won in this many attempts ends "
+                 "the run (default 10)");
   cli.add_option("--chapters", sim.campaign.lastChapter, "With --simulate: play chapters 1 to N only (default all)");
   cli.add_option("--jobs", sim.jobs, "With --simulate: seeds played at once (default 1)");
   cli.add_option("--report", sim.reportDir, "With --simulate: the folder of the report (default ./simulation)");
   CLI11_PARSE(cli, argc, argv);
 
   // A run without a window makes no sound either (and needs no sound device).
-  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty() || simulate) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty() || simulate)
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
   if (!LoadServiceSettings(services)) return 2;

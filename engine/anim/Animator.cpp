@@ -9,7 +9,8 @@
 namespace engine {
 
 Animator& Animator::AddState(State state) {
-  if (FindState(state.name) < states_.size()) Log::Warning("Animator on \"{0}\": state \"{1}\" added twice", gameObject().name, state.name);
+  if (FindState(state.name) < states_.size())
+    Log::Warning("Animator on \"{0}\": state \"{1}\" added twice", gameObject().name, state.name);
   states_.push_back(std::move(state));
   return *this;
 }
@@ -54,8 +55,8 @@ void Animator::SetTrigger(std::string_view trigger) {
     return;
   }
   if (!known)
-    Log::Once(LogLevel::Warning, fmt::format("Animator on \"{0}\": no transition takes the trigger \"{1}\"",
-                                             gameObject().name, trigger));
+    Log::Once(LogLevel::Warning,
+              fmt::format("Animator on \"{0}\": no transition takes the trigger \"{1}\"", gameObject().name, trigger));
 }
 
 bool Animator::Play(std::string_view state) {

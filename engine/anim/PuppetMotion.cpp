@@ -50,7 +50,8 @@ PuppetPose Attack(float t, float d, float impact, const PuppetStyle& style) {
 
 PuppetPose Cast(float t, float d, float impact, float size) {
   // Rise and swell up to the release, then settle.
-  const float u = t < impact ? Smooth(t / std::max(impact, 1e-4f)) : 1 - Smooth((t - impact) / std::max(d - impact, 1e-4f));
+  const float u =
+      t < impact ? Smooth(t / std::max(impact, 1e-4f)) : 1 - Smooth((t - impact) / std::max(d - impact, 1e-4f));
   PuppetPose pose;
   pose.offset = {0, 0.1f * size * u};
   pose.scale = {1 + 0.08f * u, 1 + 0.08f * u};

@@ -14,8 +14,8 @@ struct PuppetPose {
 
 /// The size of a unit's moves and the way it attacks.
 struct PuppetStyle {
-  float size = 1;        // world units; every move is a share of it
-  Vec2 facing{0, -1};    // where its attacks go: enemies march down, heroes shoot up
+  float size = 1;      // world units; every move is a share of it
+  Vec2 facing{0, -1};  // where its attacks go: enemies march down, heroes shoot up
 };
 
 /// The pose of `motion` at `time` seconds into a clip of `duration`. `impact`

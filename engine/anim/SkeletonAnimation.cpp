@@ -178,8 +178,8 @@ Color SkeletonAnimation::FinalColor() const {
 void SkeletonAnimation::SetPuppet(GameObject* picture) {
   puppet_ = picture;
   renderer_ = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
-  if (picture) rest_ = {picture->transform().localPosition, picture->transform().localRotation,
-                        picture->transform().localScale};
+  if (picture)
+    rest_ = {picture->transform().localPosition, picture->transform().localRotation, picture->transform().localScale};
   pictureDirty_ = true;
 }
 
@@ -192,8 +192,8 @@ void SkeletonAnimation::Advance(double seconds) {
   }
   if (!(seconds > 0)) seconds = 0;
   if (timeScale < 0) {
-    Log::Once(LogLevel::Warning,
-              fmt::format("SkeletonAnimation on \"{0}\": playback speed {1} counts as 0", gameObject().name, timeScale));
+    Log::Once(LogLevel::Warning, fmt::format("SkeletonAnimation on \"{0}\": playback speed {1} counts as 0",
+                                             gameObject().name, timeScale));
   }
   const double played = seconds * std::max(timeScale, 0.0f);
   advancing_ = true;

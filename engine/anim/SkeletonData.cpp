@@ -42,7 +42,9 @@ AnimationClip& SkeletonData::AddAnimation(std::string name, float duration, Pupp
   return clips_.emplace_front(std::move(name), duration, motion);
 }
 
-void SkeletonData::AddSkin(std::string name, std::string picture) { skins_.push_back({std::move(name), std::move(picture)}); }
+void SkeletonData::AddSkin(std::string name, std::string picture) {
+  skins_.push_back({std::move(name), std::move(picture)});
+}
 
 const AnimationClip* SkeletonData::FindAnimation(std::string_view name) const {
   for (const AnimationClip& clip : clips_)

@@ -31,17 +31,17 @@ inline void AddAppFlags(CLI::App& cli, AppOptions& options) {
   cli.add_flag("--dump-ui", options.dumpUi, "At frame --frames, print every control on screen as JSON (headless)");
   cli.add_flag("--sample", options.sample, "Show the sample scene built on the engine alone");
   cli.add_option_function<std::string>(
-         "--window",
-         [&options](const std::string& size) {
-           int w = 0, h = 0;
-           char separator = 0, rest = 0;
-           if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &separator, &h, &rest) != 3 || separator != 'x' || w <= 0 ||
-               h <= 0)
-             throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960, not \"" + size + "\"");
-           options.windowWidth = w;
-           options.windowHeight = h;
-         },
-         "Window size in points, e.g. 540x960");
+      "--window",
+      [&options](const std::string& size) {
+        int w = 0, h = 0;
+        char separator = 0, rest = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &separator, &h, &rest) != 3 || separator != 'x' || w <= 0 ||
+            h <= 0)
+          throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960, not \"" + size + "\"");
+        options.windowWidth = w;
+        options.windowHeight = h;
+      },
+      "Window size in points, e.g. 540x960");
 }
 
 }  // namespace engine

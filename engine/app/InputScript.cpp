@@ -34,7 +34,8 @@ bool ReadNumber(std::string_view word, T& out) {
 }
 
 // "frame text WORDS..." types the rest of the line; "frame key NAME" presses an editing key.
-std::variant<InputScript::Event, std::string> ParseTyping(std::string_view line, const std::vector<std::string_view>& words,
+std::variant<InputScript::Event, std::string> ParseTyping(std::string_view line,
+                                                          const std::vector<std::string_view>& words,
                                                           std::uint64_t frame) {
   InputScript::Event event;
   event.frame = frame;
@@ -81,10 +82,14 @@ std::variant<InputScript::Event, std::string> ParseLine(std::string_view line) {
   if (x < 0 || x > Input::kCanvasWidth || y < 0 || y > Input::kCanvasMaxHeight)
     return fmt::format("the point is outside the canvas (x 0 to {0}, y 0 to {1} at most)", Input::kCanvasWidth,
                        Input::kCanvasMaxHeight);
-  if (words[3] == "press") event.action = InputScript::Action::Press;
-  else if (words[3] == "release") event.action = InputScript::Action::Release;
-  else if (words[3] == "move") event.action = InputScript::Action::Move;
-  else return "unknown action \"" + std::string(words[3]) + "\"";
+  if (words[3] == "press")
+    event.action = InputScript::Action::Press;
+  else if (words[3] == "release")
+    event.action = InputScript::Action::Release;
+  else if (words[3] == "move")
+    event.action = InputScript::Action::Move;
+  else
+    return "unknown action \"" + std::string(words[3]) + "\"";
   event.position = {x, Input::kCanvasMinHeight - y};  // the file counts y down from the top
   return event;
 }

@@ -56,9 +56,9 @@ bool SdlApp::Open() {
     return false;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.windowWidth, options_.windowHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                       options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     Log::Error("The window could not be opened: {0}", SDL_GetError());
     return false;
@@ -146,7 +146,8 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.fingerId == primaryFinger_) input.PointerMove(NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+      if (event.tfinger.fingerId == primaryFinger_)
+        input.PointerMove(NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (event.tfinger.fingerId == primaryFinger_) {

@@ -117,7 +117,8 @@ int AudioSystem::ChannelFor(const AudioClip& clip, float& copyGain) {
 
 void AudioSystem::LimitMaster(void* self, Uint8* stream, int bytes) {
   auto* audio = static_cast<AudioSystem*>(self);
-  const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(audio->channelCount_));
+  const auto frames =
+      static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(audio->channelCount_));
   audio->limiter_.Process(reinterpret_cast<float*>(stream), frames, audio->channelCount_);
 }
 

@@ -25,7 +25,7 @@ class MasterLimiter {
   float gain() const { return gain_; }
 
  private:
-  float release_;      // per-frame factor towards the recovered envelope
+  float release_;  // per-frame factor towards the recovered envelope
   float envelope_ = 0;
   float gain_ = 1;
 };

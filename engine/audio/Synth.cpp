@@ -57,7 +57,8 @@ float Level(const Envelope& e, float t, float held) {
 float MidiToHz(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
 
 std::vector<float> Render(const Score& score, int sampleRate) {
-  const auto total = static_cast<std::size_t>(std::max(1.0, std::round(static_cast<double>(score.length) * sampleRate)));
+  const auto total =
+      static_cast<std::size_t>(std::max(1.0, std::round(static_cast<double>(score.length) * sampleRate)));
   std::vector<float> out(total, 0.0f);
   Noise noise;
   const double dt = 1.0 / sampleRate;
@@ -87,7 +88,8 @@ std::vector<float> Render(const Score& score, int sampleRate) {
       out[static_cast<std::size_t>(at)] += held * n.volume * Level(n.envelope, t, n.length);
     }
   }
-  const float peak = std::accumulate(out.begin(), out.end(), 0.0f, [](float m, float s) { return std::max(m, std::fabs(s)); });
+  const float peak =
+      std::accumulate(out.begin(), out.end(), 0.0f, [](float m, float s) { return std::max(m, std::fabs(s)); });
   if (peak > 1) {
     for (float& s : out) s /= peak;
   }

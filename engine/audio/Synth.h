@@ -18,12 +18,12 @@ struct Envelope {
 struct Note {
   float start = 0;
   float length = 0.1f;
-  float frequency = 440;    // Hz
-  float endFrequency = 0;   // slides to this by the end of the hold; 0 keeps the pitch
+  float frequency = 440;   // Hz
+  float endFrequency = 0;  // slides to this by the end of the hold; 0 keeps the pitch
   Wave wave = Wave::Square;
-  float volume = 0.3f;      // peak, 0..1
+  float volume = 0.3f;  // peak, 0..1
   Envelope envelope{};
-  float duty = 0.5f;        // square waves: the share of each cycle spent high
+  float duty = 0.5f;  // square waves: the share of each cycle spent high
 };
 
 /// A note from its parts, in the order scores are written.

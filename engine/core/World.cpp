@@ -47,8 +47,10 @@ void World::Refresh(Component& c) {
   const std::uint8_t changed = wanted ^ c.listed_;
   if (changed == 0) return;
   c.listed_ = wanted;
-  const std::pair<std::uint8_t, HookList*> lists[] = {
-      {kFixedUpdateHook, &fixedUpdate_}, {kUpdateHook, &update_}, {kLateUpdateHook, &lateUpdate_}, {kStartHook, &start_}};
+  const std::pair<std::uint8_t, HookList*> lists[] = {{kFixedUpdateHook, &fixedUpdate_},
+                                                      {kUpdateHook, &update_},
+                                                      {kLateUpdateHook, &lateUpdate_},
+                                                      {kStartHook, &start_}};
   for (auto [hook, list] : lists) {
     if (!(changed & hook)) continue;
     if (wanted & hook)

@@ -78,7 +78,7 @@ class World {
   RoutineScheduler& routines_;
   std::function<Scene&()> activeScene_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // every component, in order of creation
+  std::vector<Component*> components_;                  // every component, in order of creation
   HookList fixedUpdate_, update_, lateUpdate_, start_;  // the active ones, for each hook
   std::uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> destroyQueue_;

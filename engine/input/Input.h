@@ -8,7 +8,9 @@
 namespace engine {
 
 /// Keys the game reads. A phone's back button arrives as Escape.
+// clang-format off
 enum class KeyCode { Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, N, V, Count };
+// clang-format on
 
 /// The primary pointer (a finger, or the mouse on the desktop). Positions are
 /// in pixels of the reference canvas, origin at the bottom left, y up. The

@@ -68,9 +68,8 @@ LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 std::size_t LogCapture::Count(std::string_view text) const {
-  return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-    return l.text.find(text) != std::string::npos;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
 }
 
 std::size_t LogCapture::CountLevel(LogLevel level) const {

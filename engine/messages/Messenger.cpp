@@ -48,7 +48,8 @@ void Messenger::Compact(ListenerList& list) {
 
 void Messenger::Add(std::string_view name, HandlerKey key, ObjectId life, Invoker invoke) {
   if (!key.owner || !invoke) {
-    Log::Once(LogLevel::Warning, fmt::format("Messenger: a listener of \"{0}\" without owner or method is ignored", name));
+    Log::Once(LogLevel::Warning,
+              fmt::format("Messenger: a listener of \"{0}\" without owner or method is ignored", name));
     return;
   }
   ListenerList* list = Find(name);

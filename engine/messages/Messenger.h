@@ -54,8 +54,9 @@ class Messenger {
   /// Data of any other type (an int, a bool, a record, a pointer). Without this,
   /// Broadcast(name, 5) would read the 5 as a delay.
   template <class T>
-    requires(!std::is_floating_point_v<std::decay_t<T>> && !std::is_same_v<std::decay_t<T>, std::any>)
-  void Broadcast(std::string_view name, T&& data, float delay = 0) {
+  requires(!std::is_floating_point_v<std::decay_t<T>> &&
+           !std::is_same_v<std::decay_t<T>, std::any>) void Broadcast(std::string_view name, T&& data,
+                                                                      float delay = 0) {
     Broadcast(name, std::any(std::forward<T>(data)), delay);
   }
 

@@ -7,16 +7,11 @@ namespace engine::net {
 
 const char* ToString(HttpResult result) {
   switch (result) {
-    case HttpResult::InProgress:
-      return "InProgress";
-    case HttpResult::Success:
-      return "Success";
-    case HttpResult::ConnectionError:
-      return "ConnectionError";
-    case HttpResult::ProtocolError:
-      return "ProtocolError";
-    case HttpResult::DataProcessingError:
-      return "DataProcessingError";
+    case HttpResult::InProgress: return "InProgress";
+    case HttpResult::Success: return "Success";
+    case HttpResult::ConnectionError: return "ConnectionError";
+    case HttpResult::ProtocolError: return "ProtocolError";
+    case HttpResult::DataProcessingError: return "DataProcessingError";
   }
   return "Unknown";
 }

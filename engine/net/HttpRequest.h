@@ -76,8 +76,8 @@ class HttpRequest {
   std::string error_;
   std::vector<std::uint8_t> data_;
   HttpHeaders headers_;
-  std::atomic<bool> aborted_{false};              // read by the worker thread
-  std::atomic<std::size_t> bytesReceived_{0};     // written by the worker thread
+  std::atomic<bool> aborted_{false};           // read by the worker thread
+  std::atomic<std::size_t> bytesReceived_{0};  // written by the worker thread
 };
 
 }  // namespace engine::net

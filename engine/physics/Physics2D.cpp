@@ -94,8 +94,9 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, floa
     return std::nullopt;
   }
   if (direction.Length() < 1e-6f || distance < 0) {
-    Log::Once(LogLevel::Warning, "Physics2D.Raycast: the direction needs a length and the distance must not be "
-                                 "negative; no hit");
+    Log::Once(LogLevel::Warning,
+              "Physics2D.Raycast: the direction needs a length and the distance must not be "
+              "negative; no hit");
     return std::nullopt;
   }
   PhysicsWorld2D& physics = PhysicsWorld2D::Current();
@@ -121,8 +122,9 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, floa
 
 int Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider2D*> results) {
   if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
-    Log::Once(LogLevel::Warning, "Physics2D.OverlapCircle: the centre must be finite and the radius a number of 0 "
-                                 "or more; nothing found");
+    Log::Once(LogLevel::Warning,
+              "Physics2D.OverlapCircle: the centre must be finite and the radius a number of 0 "
+              "or more; nothing found");
     return 0;
   }
   if (results.empty()) return 0;

@@ -24,8 +24,7 @@ class Physics2D {
   /// The closest collider on `mask` along the ray, up to and including
   /// `distance`. A ray starting inside a collider hits it at distance 0.
   /// Cost: roughly log(n) plus the shapes whose bounds the ray crosses.
-  static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
-                                             LayerMask mask = kAllLayers);
+  static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers);
 
   /// Writes the colliders on `mask` touching the circle into `results`, at
   /// most results.size() of them, and returns how many it wrote. Beyond that

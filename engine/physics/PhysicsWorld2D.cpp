@@ -73,8 +73,8 @@ Collider2D* PhysicsWorld2D::ColliderOf(const b2Fixture* fixture) {
 
 int PhysicsWorld2D::LayerOf(const GameObject& object) {
   if (object.layer >= 0 && object.layer < kLayerCount) return object.layer;
-  Log::Once(LogLevel::Warning, fmt::format("Object \"{0}\" has layer {1}; physics layers are 0..31, using 0",
-                                           object.name, object.layer));
+  Log::Once(LogLevel::Warning,
+            fmt::format("Object \"{0}\" has layer {1}; physics layers are 0..31, using 0", object.name, object.layer));
   return 0;
 }
 

@@ -13,8 +13,11 @@ namespace {
 class OverlapFinder final : public b2QueryCallback {
  public:
   OverlapFinder(Collider2D& trigger, const CollisionMatrix& matrix, std::vector<TriggerContact>& out)
-      : trigger_(trigger), fixture_(*trigger.fixture()), layer_(PhysicsWorld2D::LayerOf(trigger.gameObject())),
-        matrix_(matrix), out_(out) {}
+      : trigger_(trigger),
+        fixture_(*trigger.fixture()),
+        layer_(PhysicsWorld2D::LayerOf(trigger.gameObject())),
+        matrix_(matrix),
+        out_(out) {}
 
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* other = PhysicsWorld2D::ColliderOf(fixture);
@@ -70,7 +73,8 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& attached, const b2Wo
 }
 
 void TriggerTracker::Forget(std::uint64_t creationOrder) {
-  std::erase_if(touching_, [creationOrder](const Key& k) { return k.first == creationOrder || k.second == creationOrder; });
+  std::erase_if(touching_,
+                [creationOrder](const Key& k) { return k.first == creationOrder || k.second == creationOrder; });
 }
 
 }  // namespace engine

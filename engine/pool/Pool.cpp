@@ -23,14 +23,14 @@ void Pool::Register(const Prefab& prefab, int preload, int cap) {
     return;
   }
   if (preload < 0 || cap < 0) {
-    Log::Warning("Pool \"{0}\": template \"{1}\" has preload {2} and cap {3}; negatives taken as 0", name_,
-                 prefab.name, preload, cap);
+    Log::Warning("Pool \"{0}\": template \"{1}\" has preload {2} and cap {3}; negatives taken as 0", name_, prefab.name,
+                 preload, cap);
     preload = std::max(preload, 0);
     cap = std::max(cap, 0);
   }
   if (cap > 0 && preload > cap) {
-    Log::Warning("Pool \"{0}\": template \"{1}\" preloads {2} above its cap {3}; preloading {3}", name_,
-                 prefab.name, preload, cap);
+    Log::Warning("Pool \"{0}\": template \"{1}\" preloads {2} above its cap {3}; preloading {3}", name_, prefab.name,
+                 preload, cap);
     preload = cap;
   }
   AddTemplate(prefab, preload, cap);
@@ -138,7 +138,8 @@ std::uint32_t Pool::MakeInstance(std::uint32_t templateIndex) {
   Template& t = templates_[templateIndex];
   ++t.instances;
   // Room for every instance to be despawned, so a despawn never grows the list.
-  if (t.idle.capacity() < static_cast<std::size_t>(t.instances)) t.idle.reserve(2 * static_cast<std::size_t>(t.instances));
+  if (t.idle.capacity() < static_cast<std::size_t>(t.instances))
+    t.idle.reserve(2 * static_cast<std::size_t>(t.instances));
   return slot;
 }
 
@@ -266,19 +267,23 @@ void Pool::Link(std::uint32_t slot) {
   Template& t = templates_[instance.templateIndex];
   instance.older = t.newest;
   instance.newer = NONE;
-  if (t.newest != NONE) instances_[t.newest].newer = slot;
-  else t.oldest = slot;
+  if (t.newest != NONE)
+    instances_[t.newest].newer = slot;
+  else
+    t.oldest = slot;
   t.newest = slot;
 }
 
 void Pool::Unlink(std::uint32_t slot) {
   Instance& instance = instances_[slot];
   Template& t = templates_[instance.templateIndex];
+  // clang-format off
   if (instance.older != NONE) instances_[instance.older].newer = instance.newer;
   else if (t.oldest == slot) t.oldest = instance.newer;
   else return;  // not in the live list
   if (instance.newer != NONE) instances_[instance.newer].older = instance.older;
   else t.newest = instance.older;
+  // clang-format on
   instance.older = instance.newer = NONE;
 }
 

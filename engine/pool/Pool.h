@@ -77,9 +77,9 @@ class Pool final : public Component {
   struct Template {
     Prefab prefab;
     int cap = 0;
-    int keep = CULL_ABOVE;            // despawned instances never culled: the preload or CULL_ABOVE
-    int instances = 0;                // spawned and despawned, including ones not yet noticed gone
-    std::uint32_t oldest = NONE;      // live list, oldest spawn first
+    int keep = CULL_ABOVE;        // despawned instances never culled: the preload or CULL_ABOVE
+    int instances = 0;            // spawned and despawned, including ones not yet noticed gone
+    std::uint32_t oldest = NONE;  // live list, oldest spawn first
     std::uint32_t newest = NONE;
     std::vector<std::uint32_t> idle;  // despawned, most recent last
   };

@@ -84,8 +84,7 @@ void RadialFill(float amount, int origin, bool clockwise, std::vector<Vec2>& out
 
 Rect LinearFill(FillMethod method, float amount, int origin) {
   amount = Clamp01(amount);
-  if (method == FillMethod::Vertical)
-    return origin == 1 ? Rect{0, 1 - amount, 1, amount} : Rect{0, 0, 1, amount};
+  if (method == FillMethod::Vertical) return origin == 1 ? Rect{0, 1 - amount, 1, amount} : Rect{0, 0, 1, amount};
   return origin == 1 ? Rect{1 - amount, 0, amount, 1} : Rect{0, 0, amount, 1};
 }
 

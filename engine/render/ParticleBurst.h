@@ -15,19 +15,19 @@ namespace engine {
 class ParticleBurst : public WorldDrawable {
  public:
   int count = 12;
-  float speed = 3;             // world units per second
-  float speedVariation = 0.5f; // 0..1 share of speed picked at random
-  float lifetime = 0.5f;       // seconds
+  float speed = 3;              // world units per second
+  float speedVariation = 0.5f;  // 0..1 share of speed picked at random
+  float lifetime = 0.5f;        // seconds
   Color color{255, 220, 120, 255};
   Color endColor{255, 120, 40, 0};  // colour at the end of life
-  float size = 0.15f;          // world units (diameter)
+  float size = 0.15f;               // world units (diameter)
   float endSize = 0.05f;
-  float gravity = 0;           // world units per second squared, downwards
-  float direction = 90;        // degrees, the centre of the spread
-  float spread = 360;          // degrees
-  std::string sprite;          // empty: round dots
+  float gravity = 0;     // world units per second squared, downwards
+  float direction = 90;  // degrees, the centre of the spread
+  float spread = 360;    // degrees
+  std::string sprite;    // empty: round dots
   bool playOnEnable = true;
-  std::uint64_t seed = 0;      // 0: a different burst every time
+  std::uint64_t seed = 0;  // 0: a different burst every time
 
   void Play();
   bool IsPlaying() const { return playPending_ || !particles_.empty(); }

@@ -107,7 +107,8 @@ SpriteId PictureCache::Add(std::string label, const SpriteSource& source) {
   picture.source = source;
   picture.aspect = source.aspect > 0 ? source.aspect : 1;
   if (source.IsShape()) {
-    if (!shapes::IsKnown(source.shape)) MarkMissing(picture, fmt::format("uses an unknown shape \"{0}\"", source.shape));
+    if (!shapes::IsKnown(source.shape))
+      MarkMissing(picture, fmt::format("uses an unknown shape \"{0}\"", source.shape));
   } else {
     LoadFile(picture);
   }

@@ -30,8 +30,8 @@ struct SpriteId {
 class PictureCache {
  public:
   /// Largest side, in output pixels, of each rasterisation step.
-  static constexpr std::array<int, 15> kSizeSteps = {16, 23, 32, 45, 64, 91, 128, 181,
-                                                      256, 362, 512, 724, 1024, 1448, 2048};
+  static constexpr std::array<int, 15> kSizeSteps = {16,  23,  32,  45,  64,   91,   128, 181,
+                                                     256, 362, 512, 724, 1024, 1448, 2048};
   static std::size_t StepFor(float pixels);
 
   explicit PictureCache(Renderer& renderer);
@@ -61,7 +61,7 @@ class PictureCache {
 
  private:
   struct Picture {
-    std::string label;            // the name or path, for log lines
+    std::string label;  // the name or path, for log lines
     SpriteSource source;
     std::vector<std::uint8_t> svg;  // kept to rasterise other sizes
     SDL_Texture* fixed = nullptr;   // PNG (one size) or the placeholder

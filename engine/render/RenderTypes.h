@@ -35,15 +35,15 @@ struct UvRect {
 
 /// How a picture is drawn: where its pivot lands and how it is turned and tinted.
 struct SpriteDraw {
-  Vec2 position{};          // canvas pixels: where the pivot lands
-  Vec2 size{100, 100};      // canvas pixels
-  Vec2 pivot{0.5f, 0.5f};   // 0..1 of the size, from the bottom left
-  float rotation = 0;       // degrees, counter-clockwise about the pivot
+  Vec2 position{};         // canvas pixels: where the pivot lands
+  Vec2 size{100, 100};     // canvas pixels
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
+  float rotation = 0;      // degrees, counter-clockwise about the pivot
   Color tint = Color::White();
-  float opacity = 1;        // multiplies the tint's alpha
+  float opacity = 1;  // multiplies the tint's alpha
   bool flipX = false;
   bool flipY = false;
-  UvRect source{};          // the part of the picture to show
+  UvRect source{};  // the part of the picture to show
 
   /// A picture filling `r` exactly, unrotated.
   static SpriteDraw In(const Rect& r) {
@@ -73,7 +73,7 @@ enum class GradientDirection { None, Vertical, Horizontal };
 /// drop shadow. Everything is in canvas pixels.
 struct ShapeStyle {
   Color fill = Color::White();
-  Color fillTo = Color::White();  // the gradient's other end
+  Color fillTo = Color::White();                         // the gradient's other end
   GradientDirection gradient = GradientDirection::None;  // Vertical: fill at the top, fillTo at the bottom
                                                          // Horizontal: fill at the left, fillTo at the right
   Color outline = Color::Clear();

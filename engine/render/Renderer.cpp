@@ -182,9 +182,11 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   else
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
   ++stats_.drawCalls;
+  // clang-format off
   if (record_)
     record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, srcPtr == nullptr, src.x, src.y, src.w, src.h,
                         -draw.rotation, center.x, center.y, flip, {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}});
+  // clang-format on
 }
 
 SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
@@ -279,7 +281,8 @@ void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const Shape
   const Rect area{x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
   const bool outlined = style.outline.a > 0 && style.outlineWidth > 0;
   const bool oneLayer = style.shadow.a == 0 && !outlined;
-  DrawCached(key, area, tint, oneLayer, [&](Renderer& r, Color t) { r.DrawRoundedRect(rect, radius, Tinted(style, t)); });
+  DrawCached(key, area, tint, oneLayer,
+             [&](Renderer& r, Color t) { r.DrawRoundedRect(rect, radius, Tinted(style, t)); });
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
@@ -400,7 +403,8 @@ void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color
   innerRadius = std::clamp(innerRadius, 0.0f, outerRadius);
   const float scale = viewport_.scale();
   const float half = kFeather * 0.5f / scale;  // in canvas pixels
-  const int segments = std::max(2, static_cast<int>(std::ceil(4 * geometry::QuarterSegments(outerRadius * scale) * amount)));
+  const int segments =
+      std::max(2, static_cast<int>(std::ceil(4 * geometry::QuarterSegments(outerRadius * scale) * amount)));
   // Canvas y is up, so counter-clockwise is a positive sweep.
   const float direction = clockwise ? -1.0f : 1.0f;
   float start = startDegrees, sweep = 360.0f * amount * direction;
@@ -443,7 +447,9 @@ void Renderer::AddRingEnd(Vec2 center, float outerRadius, float innerRadius, flo
   struct Point {
     float radius, alpha;
   };
-  const Point ring[] = {{outerRadius + half, 0}, {outerRadius - half, 1}, {innerRadius > 0 ? innerRadius + half : 0, 1},
+  const Point ring[] = {{outerRadius + half, 0},
+                        {outerRadius - half, 1},
+                        {innerRadius > 0 ? innerRadius + half : 0, 1},
                         {innerRadius - half, 0}};
   const int count = innerRadius > 0 ? 4 : 3;
   const int base = static_cast<int>(vertices_.size());
@@ -534,8 +540,10 @@ void Renderer::ApplyClip() {
 SDL_Rect Renderer::ClipPixels(const Rect& clip) const {
   const Vec2 topLeft = ToOutput({clip.x, clip.yMax()});
   const Vec2 bottomRight = ToOutput({clip.xMax(), clip.y});
-  const int x0 = static_cast<int>(std::floor(topLeft.x + 0.001f)), y0 = static_cast<int>(std::floor(topLeft.y + 0.001f));
-  const int x1 = static_cast<int>(std::ceil(bottomRight.x - 0.001f)), y1 = static_cast<int>(std::ceil(bottomRight.y - 0.001f));
+  const int x0 = static_cast<int>(std::floor(topLeft.x + 0.001f)),
+            y0 = static_cast<int>(std::floor(topLeft.y + 0.001f));
+  const int x1 = static_cast<int>(std::ceil(bottomRight.x - 0.001f)),
+            y1 = static_cast<int>(std::ceil(bottomRight.y - 0.001f));
   // An empty limit must still clip everything, so it becomes a single pixel off the output.
   return (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
 }
@@ -620,7 +628,8 @@ void Renderer::BeginTextureTarget(SDL_Texture* target, int x, int y) {
   SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
   const Vec2 bottomLeft = viewport_.OutputToCanvas({static_cast<float>(x), static_cast<float>(y + h)});
   const float scale = viewport_.scale();
-  EnterTextureTarget(target, {bottomLeft.x, bottomLeft.y, static_cast<float>(w) / scale, static_cast<float>(h) / scale});
+  EnterTextureTarget(target,
+                     {bottomLeft.x, bottomLeft.y, static_cast<float>(w) / scale, static_cast<float>(h) / scale});
   viewport_.MoveOrigin(x, y, w, h);
 }
 

@@ -30,13 +30,13 @@ struct RenderStats {
 struct DrawRecord {
   SDL_Texture* texture = nullptr;  // null for triangles, whose bounds are in x, y, width, height
   float x = 0, y = 0, width = 0, height = 0;
-  bool wholePicture = true;        // else the part srcX, srcY, srcWidth, srcHeight (texels)
+  bool wholePicture = true;  // else the part srcX, srcY, srcWidth, srcHeight (texels)
   int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
-  float angle = 0;                 // degrees clockwise on the output, about centerX, centerY
+  float angle = 0;  // degrees clockwise on the output, about centerX, centerY
   float centerX = 0, centerY = 0;
-  int flip = 0;                    // SDL_RendererFlip
+  int flip = 0;  // SDL_RendererFlip
   Color tint = Color::White();
-  bool blend = true;               // else the texture's pixels replace the output's
+  bool blend = true;  // else the texture's pixels replace the output's
 };
 
 /// The style with every colour multiplied by `tint` (its alpha fades the shape).

@@ -89,8 +89,7 @@ bool ShapeCache::Draw(std::uint64_t key, const Rect& area, Color tint, bool oneL
   return true;
 }
 
-void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Color paintTint,
-                      const Painter& painter) {
+void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Color paintTint, const Painter& painter) {
   picture.made = true;
   SDL_Texture* target = renderer_.CreateTargetTexture(width, height);
   if (!target) {
@@ -124,9 +123,9 @@ void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Col
       bottom = std::max(bottom, row);
     }
   if (right < 0) return;  // nothing to see
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&pixels_[static_cast<std::size_t>(top * width + left)],
-                                                            right - left + 1, bottom - top + 1, 32, width * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(&pixels_[static_cast<std::size_t>(top * width + left)], right - left + 1,
+                                         bottom - top + 1, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     picture.failed = true;
     return;

@@ -67,7 +67,7 @@ class ShapeCache {
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
-    int x = 0, y = 0, width = 0, height = 0;  // the drawn part within the key's area, output pixels
+    int x = 0, y = 0, width = 0, height = 0;                  // the drawn part within the key's area, output pixels
     int coreX = 0, coreY = 0, coreWidth = 0, coreHeight = 0;  // an opaque middle within it, if large
     bool opaque = false;
     bool made = false;    // tried; an empty picture keeps texture null

@@ -70,7 +70,8 @@ void DrawLandscape(Renderer& r, Palette c, const Rect& b) {
   // Soft rolling hills: large discs sunk below the bottom edge.
   const float w = b.width;
   const std::array<Vec3, 3> farHills{{{0.15f, -0.25f, 0.55f}, {0.6f, -0.35f, 0.6f}, {1.0f, -0.2f, 0.45f}}};
-  for (Vec3 h : farHills) r.DrawCircle({b.x + w * h.x, b.y + b.height * 0.35f + w * h.y}, w * h.z, ShapeStyle::Solid(far));
+  for (Vec3 h : farHills)
+    r.DrawCircle({b.x + w * h.x, b.y + b.height * 0.35f + w * h.y}, w * h.z, ShapeStyle::Solid(far));
   r.DrawRect({b.x, b.y, w, b.height * 0.22f}, VerticalGradient(near, Darker(near, 0.8f)));
   r.DrawCircle({b.x + w * 0.3f, b.y + b.height * 0.1f}, w * 0.4f, ShapeStyle::Solid(near));
   r.DrawCircle({b.x + w * 0.85f, b.y + b.height * 0.08f}, w * 0.35f, ShapeStyle::Solid(near));
@@ -139,8 +140,10 @@ void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
   const Rect bodyBox{b.x + u * 0.04f, b.y + u * 0.04f, b.width - u * 0.08f, b.height * 0.52f};
   // The lid, seen from the front as it leans back: a band narrower at the top.
   const float lidBottom = bodyBox.yMax() + u * 0.02f, lidTop = b.yMax() - u * 0.03f;
-  const Vec2 lidShape[] = {{bodyBox.x + u * 0.02f, lidBottom}, {bodyBox.xMax() - u * 0.02f, lidBottom},
-                           {bodyBox.xMax() - u * 0.1f, lidTop}, {bodyBox.x + u * 0.1f, lidTop}};
+  const Vec2 lidShape[] = {{bodyBox.x + u * 0.02f, lidBottom},
+                           {bodyBox.xMax() - u * 0.02f, lidBottom},
+                           {bodyBox.xMax() - u * 0.1f, lidTop},
+                           {bodyBox.x + u * 0.1f, lidTop}};
   ShapeStyle lidStyle = VerticalGradient(Darker(lid, 0.8f), Darker(lid, 0.6f));
   lidStyle.outline = edge;
   lidStyle.outlineWidth = u * 0.04f;
@@ -150,8 +153,7 @@ void DrawOpenChest(Renderer& r, Palette c, const Rect& b) {
   r.DrawRoundedRect(inside, u * 0.08f, VerticalGradient(Color::White(), glow));
   r.DrawRoundedRect(bodyBox, u * 0.06f, Outlined(body, edge, u * 0.04f));
   const ShapeStyle band = Outlined(trim, Darker(trim, 0.7f), u * 0.025f);
-  for (float f : {0.18f, 0.82f})
-    r.DrawRect({b.x + b.width * f - u * 0.05f, bodyBox.y, u * 0.1f, bodyBox.height}, band);
+  for (float f : {0.18f, 0.82f}) r.DrawRect({b.x + b.width * f - u * 0.05f, bodyBox.y, u * 0.1f, bodyBox.height}, band);
   r.DrawRect({bodyBox.x, bodyBox.yMax() - u * 0.08f, bodyBox.width, u * 0.08f}, band);
   r.DrawRoundedRect({b.Center().x - u * 0.1f, bodyBox.yMax() - u * 0.2f, u * 0.2f, u * 0.16f}, u * 0.05f,
                     Outlined(glow, Darker(trim, 0.6f), u * 0.025f));
@@ -230,11 +232,10 @@ struct Entry {
   std::string_view name;
   DrawFn draw;
 };
-constexpr Entry kShapes[] = {{"rect", DrawRectShape}, {"circle", DrawCircleShape},
-                             {"gradient", DrawGradient},   {"landscape", DrawLandscape},
-                             {"wall", DrawWall},      {"arrow", DrawArrow},
-                             {"chest", DrawChest}, {"chest_open", DrawOpenChest},
-                             {"frame", DrawFrame}, {"coin", DrawCoin}, {"shell", DrawShell}};
+constexpr Entry kShapes[] = {
+    {"rect", DrawRectShape}, {"circle", DrawCircleShape}, {"gradient", DrawGradient}, {"landscape", DrawLandscape},
+    {"wall", DrawWall},      {"arrow", DrawArrow},        {"chest", DrawChest},       {"chest_open", DrawOpenChest},
+    {"frame", DrawFrame},    {"coin", DrawCoin},          {"shell", DrawShell}};
 
 const Entry* Find(std::string_view name) {
   for (const Entry& e : kShapes)

@@ -20,11 +20,11 @@ using StringTable = std::unordered_map<std::string, T, StringHash, std::equal_to
 /// Where a named picture comes from: a file under Resources/Sprites/ (SVG or
 /// PNG), or a shape the engine draws itself ("wall", "arrow", "chest", ...).
 struct SpriteSource {
-  std::string file;            // relative to Resources/Sprites/, e.g. "twemoji/1fa99.svg"
-  std::string shape;           // set instead of file
-  std::vector<Color> colors;   // the shape's colours, in the shape's own order
-  Color tint = Color::White(); // multiplies every draw (one file, several looks)
-  float aspect = 0;            // width / height; 0 takes the file's own
+  std::string file;             // relative to Resources/Sprites/, e.g. "twemoji/1fa99.svg"
+  std::string shape;            // set instead of file
+  std::vector<Color> colors;    // the shape's colours, in the shape's own order
+  Color tint = Color::White();  // multiplies every draw (one file, several looks)
+  float aspect = 0;             // width / height; 0 takes the file's own
 
   bool IsShape() const { return !shape.empty(); }
 };

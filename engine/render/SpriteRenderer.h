@@ -12,14 +12,14 @@ namespace engine {
 /// aspect unless set. With `useFill` only the filled part shows (bars, clocks).
 class SpriteRenderer : public WorldDrawable {
  public:
-  std::string sprite;           // a name of Sprites/sprites.json, or a path with '/' ("Sprites/Chapter1")
-  Color color = Color::White(); // tint, alpha included
-  float opacity = 1;            // multiplies color's alpha (fades)
+  std::string sprite;            // a name of Sprites/sprites.json, or a path with '/' ("Sprites/Chapter1")
+  Color color = Color::White();  // tint, alpha included
+  float opacity = 1;             // multiplies color's alpha (fades)
   bool flipX = false;
   bool flipY = false;
-  float height = 1;             // world units, before the transform's scale
-  float width = 0;              // world units; 0 follows the picture's aspect
-  Vec2 pivot{0.5f, 0.5f};       // 0..1 of the size, from the bottom left
+  float height = 1;        // world units, before the transform's scale
+  float width = 0;         // world units; 0 follows the picture's aspect
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
   bool useFill = false;
   Fill fill;
 

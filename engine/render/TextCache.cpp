@@ -67,8 +67,10 @@ TTF_Font* TextCache::Font(const FontStyle& style, int pixelSize) {
   const std::string& file = FontFile(style.bold);
   if (!file.empty()) {
     font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) Log::Once(LogLevel::Error, fmt::format("Font {0} could not be opened: {1}", file, TTF_GetError()));
-    else if (style.outline > 0) TTF_SetFontOutline(font, style.outline * pixelSize / std::max(style.size, 1));
+    if (!font)
+      Log::Once(LogLevel::Error, fmt::format("Font {0} could not be opened: {1}", file, TTF_GetError()));
+    else if (style.outline > 0)
+      TTF_SetFontOutline(font, style.outline * pixelSize / std::max(style.size, 1));
   }
   fonts_.emplace(key, font);  // a failure is remembered too, so it is not retried every frame
   return font;

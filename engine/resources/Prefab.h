@@ -16,7 +16,6 @@ struct Prefab {
 };
 
 /// Creates an instance of the template (active, at the given place).
-GameObject* Instantiate(const Prefab& prefab, Vec3 position = {}, float rotation = 0,
-                        GameObject* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vec3 position = {}, float rotation = 0, GameObject* parent = nullptr);
 
 }  // namespace engine

@@ -27,7 +27,7 @@ thread_local std::size_t lastFrameClass = kFrameClasses;
 
 void* MakeFrame(std::size_t c) {
   ++madeFrames[c];
-  return ::operator new(c * kFrameGrain);
+  return ::operator new(c* kFrameGrain);
 }
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }

@@ -61,7 +61,7 @@ class RoutineScheduler {
   const TimeState& time_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::vector<std::unique_ptr<RoutineTask>> spare_;  // finished tasks kept for reuse
-  std::size_t taskRoom_ = 0;  // tasks kept as room (RoutineRoom)
+  std::size_t taskRoom_ = 0;                         // tasks kept as room (RoutineRoom)
   std::uint64_t nextId_ = 1;
   bool needsSweep_ = false;
 };

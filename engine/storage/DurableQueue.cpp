@@ -55,8 +55,8 @@ bool DurableQueue::Push(std::string_view body) {
   bool ok = Exec("BEGIN IMMEDIATE");
   if (ok) {
     Statement insert(db_, "INSERT INTO " + table_ + "(body) VALUES(?1)");
-    ok = insert && sqlite3_bind_text(insert.s, 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT) ==
-                       SQLITE_OK &&
+    ok = insert &&
+         sqlite3_bind_text(insert.s, 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
          sqlite3_step(insert.s) == SQLITE_DONE;
   }
   if (ok) {
@@ -98,8 +98,7 @@ bool DurableQueue::RemoveThrough(std::int64_t seq) {
 std::size_t DurableQueue::Size() const {
   std::lock_guard lock(mutex_);
   Statement count(db_, "SELECT COUNT(*) FROM " + table_);
-  return count && sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0))
-                                                      : 0;
+  return count && sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0)) : 0;
 }
 
 std::int64_t DurableQueue::Dropped() const {

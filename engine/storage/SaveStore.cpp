@@ -70,8 +70,8 @@ std::string FormatUtc(Clock::TimePoint when, bool compact) {
 /// "yyyy-MM-ddTHH:mm:ss.fffZ" back to an instant; none when the text is not one.
 std::optional<Clock::TimePoint> ParseUtc(std::string_view text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-  if (text.size() != 24 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != '.' || text[23] != 'Z')
+  if (text.size() != 24 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != '.' || text[23] != 'Z')
     return std::nullopt;
   auto number = [&](std::size_t at, std::size_t len, int& out) {
     const char* first = text.data() + at;
@@ -200,7 +200,8 @@ bool SaveStore::Batch::Commit() {
   if (!outermost) return committed_ = !store_.batchFailed_;
   if (!store_.batchFailed_ && store_.Exec("COMMIT")) return committed_ = true;
   store_.Exec("ROLLBACK");
-  if (store_.writable_) Log::Error("A grouped save in {0} failed; none of its values were stored", store_.path_.string());
+  if (store_.writable_)
+    Log::Error("A grouped save in {0} failed; none of its values were stored", store_.path_.string());
   return committed_ = false;
 }
 
@@ -314,7 +315,7 @@ std::string SaveStore::Quarantine(std::string_view key, std::string_view reason,
   for (int n = 2; HasKey(aside); ++n) aside = fmt::format("{0}.{1}", base, n);
   bool copied = false;
   if (sqlite3_stmt* s = writable_ ? Statement("INSERT INTO save(key, kind, value) SELECT ?2, kind, value FROM save "
-                                             "WHERE key = ?1")
+                                              "WHERE key = ?1")
                                   : nullptr) {
     StatementUse use{s};
     BindText(s, 1, key);

@@ -145,8 +145,8 @@ class SaveStore {
   bool writable_ = false;
   mutable std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
   std::set<std::string, std::less<>> failedKeys_;  // write errors are logged once per key
-  int batchDepth_ = 0;       // open batches; the outermost owns the transaction
-  bool batchFailed_ = false;  // a write inside the open batch failed
+  int batchDepth_ = 0;                             // open batches; the outermost owns the transaction
+  bool batchFailed_ = false;                       // a write inside the open batch failed
   std::unique_ptr<Preferences> preferences_;
 };
 

@@ -30,7 +30,9 @@ class Saveable {
 
  protected:
   static T Default() {
-    if constexpr (requires { { T::CreateDefault() } -> std::same_as<T>; })
+    if constexpr (requires {
+                    { T::CreateDefault() } -> std::same_as<T>;
+                  })
       return T::CreateDefault();
     else
       return T{};

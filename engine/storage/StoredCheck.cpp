@@ -104,9 +104,12 @@ std::size_t NestingDepth(std::string_view text) {
   bool inString = false, escaped = false;
   for (const char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -152,8 +155,8 @@ void ApplyRanges(json& value, std::span<const StoredRange> ranges, StoredCheck& 
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
       json& number = value.at(it->at);
       const bool whole = range.kind == StoredKind::Whole;
-      if (!number.is_number() || (whole && number.is_number_float() && std::trunc(number.get<double>()) !=
-                                                                             number.get<double>())) {
+      if (!number.is_number() ||
+          (whole && number.is_number_float() && std::trunc(number.get<double>()) != number.get<double>())) {
         check.problems.push_back(
             fmt::format("{0}: {1} is no {2}", it->Name(), number.dump(), whole ? "whole number" : "number"));
         Remove(value, it->at, check);
@@ -161,8 +164,8 @@ void ApplyRanges(json& value, std::span<const StoredRange> ranges, StoredCheck& 
       }
       const double d = number.get<double>();
       if (d >= range.min && d <= range.max) continue;
-      check.problems.push_back(fmt::format("{0}: {1} is outside {2}..{3}", it->Name(), number.dump(), range.min,
-                                           range.max));
+      check.problems.push_back(
+          fmt::format("{0}: {1} is outside {2}..{3}", it->Name(), number.dump(), range.min, range.max));
       if (range.repair == OutOfRange::Default) {
         Remove(value, it->at, check);
         continue;

@@ -7,16 +7,18 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;           // about 10% overshoot
+constexpr float kBack = 1.70158f;  // about 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
-constexpr float kElasticPeriod = 0.3f;      // of a unit-length tween
+constexpr float kElasticPeriod = 0.3f;  // of a unit-length tween
 constexpr float kElasticInOutPeriod = 0.45f;
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
+  // clang-format off
   if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
   if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  // clang-format on
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -78,7 +80,10 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutCirc:
       return t < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * t * t)) : 0.5f * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
     case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-    case Ease::OutBack: { const float u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
+    case Ease::OutBack: {
+      const float u = t - 1;
+      return u * u * ((kBack + 1) * u + kBack) + 1;
+    }
     case Ease::InOutBack: {
       const float u = 2 * t;
       if (u < 1) return 0.5f * u * u * ((kBackInOut + 1) * u - kBackInOut);

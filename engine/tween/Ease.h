@@ -8,6 +8,7 @@ namespace engine {
 /// time) maps to progress of its value. Back and Elastic overshoot past 0 or 1.
 enum class Ease : std::uint8_t {
   Linear,
+  // clang-format off
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,
@@ -18,6 +19,7 @@ enum class Ease : std::uint8_t {
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
+  // clang-format on
 };
 
 /// The curve a tween gets when none is set.

@@ -36,9 +36,12 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::SetEase(EaseFunction curve) {
   TweenRecord* r = Get();
   if (!r) return *this;
-  if (r->IsSequence()) Log::Warning("A sequence has no ease; SetEase ignored");
-  else if (!curve) Log::Warning("SetEase was given an empty curve; the ease is unchanged");
-  else r->customEase = std::move(curve);
+  if (r->IsSequence())
+    Log::Warning("A sequence has no ease; SetEase ignored");
+  else if (!curve)
+    Log::Warning("SetEase was given an empty curve; the ease is unchanged");
+  else
+    r->customEase = std::move(curve);
   return *this;
 }
 
@@ -95,8 +98,10 @@ Tween& Tween::SetRelative(bool relative) {
   if (!r || !manager_->CheckNotStarted(*r, "SetRelative")) return *this;
   std::visit(
       [relative](auto& track) {
-        if constexpr (kIsValue<std::decay_t<decltype(track)>>) track.relative = relative;
-        else Log::Warning("SetRelative applies only to tweens of a value; ignored");
+        if constexpr (kIsValue<std::decay_t<decltype(track)>>)
+          track.relative = relative;
+        else
+          Log::Warning("SetRelative applies only to tweens of a value; ignored");
       },
       r->track);
   return *this;
@@ -111,8 +116,10 @@ Tween& Tween::From(bool relative) {
   }
   std::visit(
       [relative](auto& track) {
-        if constexpr (kIsValue<std::decay_t<decltype(track)>>) track.MakeFrom(relative);
-        else Log::Warning("From applies only to tweens of a value; ignored");
+        if constexpr (kIsValue<std::decay_t<decltype(track)>>)
+          track.MakeFrom(relative);
+        else
+          Log::Warning("From applies only to tweens of a value; ignored");
       },
       r->track);
   return *this;

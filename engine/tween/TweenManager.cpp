@@ -33,7 +33,9 @@ TweenManager::~TweenManager() = default;
 
 // ---- Storage ----
 
-TweenRecord& TweenManager::Rec(std::uint32_t index) const { return pages_[index >> kPageShift][index & (kPageSize - 1)]; }
+TweenRecord& TweenManager::Rec(std::uint32_t index) const {
+  return pages_[index >> kPageShift][index & (kPageSize - 1)];
+}
 
 TweenRecord* TweenManager::Find(TweenId id) const {
   if (id.generation == 0 || id.index >= slotCount_) return nullptr;
@@ -162,8 +164,8 @@ Tween TweenManager::Punch(std::function<Vec3()> getter, std::function<void(Vec3)
   return MakeKeys(std::move(getter), std::move(setter), PunchKeys(punch, keys, elasticity), seconds, "Punch");
 }
 
-Tween TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 strength,
-                          float seconds, int vibrato, float randomness, bool fadeOut) {
+Tween TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 strength, float seconds,
+                          int vibrato, float randomness, bool fadeOut) {
   randomness = CheckRange(randomness, 0, 180, "Shake randomness");
   std::vector<Vec3> offsets;
   seconds = CheckSeconds(seconds, "Shake");
@@ -246,7 +248,8 @@ int TweenManager::Kill(const Transform* target, bool complete) {
 
 bool TweenManager::CheckNotNested(const TweenRecord& r, std::string_view what) const {
   if (!r.IsNested()) return true;
-  Log::Once(LogLevel::Warning, fmt::format("{0} on a tween inside a sequence does nothing: the sequence drives it", what));
+  Log::Once(LogLevel::Warning,
+            fmt::format("{0} on a tween inside a sequence does nothing: the sequence drives it", what));
   return false;
 }
 
@@ -282,12 +285,14 @@ void TweenManager::Place(TweenId sequence, const Tween& tween, double at, bool j
   if (!seq) return;
   TweenRecord* child = tween.manager() == this ? Find(tween.id()) : nullptr;
   std::string_view problem;
+  // clang-format off
   if (!child) problem = "the tween has finished, been killed or belongs to another engine";
   else if (child == seq) problem = "a sequence cannot hold itself";
   else if (seq->started) problem = "the sequence has already started";
   else if (seq->IsNested()) problem = "the sequence is itself inside a sequence";
   else if (child->IsNested()) problem = "the tween is already inside a sequence";
   else if (child->started) problem = "the tween has already started";
+  // clang-format on
   if (!problem.empty()) {
     Log::Warning("Sequence.{0}: {1}; nothing placed", how, problem);
     return;
@@ -316,9 +321,12 @@ void TweenManager::PlaceCallback(TweenId sequence, double at, std::function<void
   TweenRecord* seq = Find(sequence);
   if (!seq) return;
   std::string_view problem;
-  if (!callback) problem = "no callback was given";
-  else if (seq->started) problem = "the sequence has already started";
-  else if (seq->IsNested()) problem = "the sequence is itself inside a sequence";
+  if (!callback)
+    problem = "no callback was given";
+  else if (seq->started)
+    problem = "the sequence has already started";
+  else if (seq->IsNested())
+    problem = "the sequence is itself inside a sequence";
   if (!problem.empty()) {
     Log::Warning("Sequence.{0}: {1}; nothing placed", how, problem);
     return;

@@ -13,8 +13,8 @@ struct TweenRecord {
   static constexpr std::uint32_t kNoParent = std::numeric_limits<std::uint32_t>::max();
 
   using Track = std::variant<tweening::ValueTrack<float>, tweening::ValueTrack<Vec2>, tweening::ValueTrack<Vec3>,
-                             tweening::ValueTrack<Color>, tweening::KeyframeTrack<float>,
-                             tweening::KeyframeTrack<Vec3>, tweening::CounterTrack, tweening::SequenceTrack>;
+                             tweening::ValueTrack<Color>, tweening::KeyframeTrack<float>, tweening::KeyframeTrack<Vec3>,
+                             tweening::CounterTrack, tweening::SequenceTrack>;
 
   // Timing, read every frame.
   double elapsed = 0;  // own-clock seconds since it was made, delay included (not used when nested)
@@ -43,9 +43,7 @@ struct TweenRecord {
   /// The target was an engine Object that has since been destroyed.
   bool TargetGone() const { return !targetObject.IsNull() && Object::Find(targetObject) == nullptr; }
   /// Delay plus every loop; infinite when endless.
-  double TotalLength() const {
-    return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops;
-  }
+  double TotalLength() const { return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops; }
 };
 
 }  // namespace engine

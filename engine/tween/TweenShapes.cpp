@@ -6,7 +6,9 @@
 
 namespace engine::tweening {
 
-int KeyCount(float seconds, int vibrato) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds)); }
+int KeyCount(float seconds, int vibrato) {
+  return std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
+}
 
 std::vector<Vec3> PunchKeys(Vec3 punch, int keys, float elasticity) {
   std::vector<Vec3> out(static_cast<std::size_t>(keys));
@@ -29,7 +31,8 @@ std::vector<Vec2> ShakeKeys(int keys, float randomness, bool fadeOut) {
   float angle = random.Range(0.0f, 360.0f);
   for (int k = 0; k + 1 < keys; ++k) {
     if (k > 0) angle += 180 + random.Range(-randomness, randomness);
-    out[static_cast<std::size_t>(k)] = Vec2{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)} * Fade(k, keys, fadeOut);
+    out[static_cast<std::size_t>(k)] =
+        Vec2{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)} * Fade(k, keys, fadeOut);
   }
   return out;
 }

@@ -75,8 +75,10 @@ void TweenManager::Render(std::uint32_t index, double time) {
   }
   const double local = time - r.delay;
   const Playhead p = Locate(r, local);
-  if (r.IsSequence()) RenderSequence(index, local);
-  else Apply(r, p.loop, p.position);
+  if (r.IsSequence())
+    RenderSequence(index, local);
+  else
+    Apply(r, p.loop, p.position);
   if (!r.alive) return;
   if (r.onUpdate) {
     r.onUpdate();

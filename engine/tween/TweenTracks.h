@@ -145,8 +145,8 @@ struct SequenceItem {
   double at = 0;
   TweenId tween;
   std::function<void()> callback;
-  double length = 0;       // the tween's delay plus all its loops
-  double lastLocal = -1;   // where the tween was last shown; -1: not reached yet
+  double length = 0;      // the tween's delay plus all its loops
+  double lastLocal = -1;  // where the tween was last shown; -1: not reached yet
 };
 
 struct SequenceTrack {

@@ -35,20 +35,17 @@ int Tweens::Kill(const Transform* target, bool complete) { return Manager().Kill
 
 Tween DOMove(Transform& transform, Vec3 to, float seconds) {
   Transform* t = &transform;
-  return Tweens::To([t] { return t->GetPosition(); }, [t](Vec3 v) { t->SetPosition(v); }, to, seconds)
-      .SetTarget(t);
+  return Tweens::To([t] { return t->GetPosition(); }, [t](Vec3 v) { t->SetPosition(v); }, to, seconds).SetTarget(t);
 }
 
 Tween DOLocalMove(Transform& transform, Vec3 to, float seconds) {
   Transform* t = &transform;
-  return Tweens::To([t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, to, seconds)
-      .SetTarget(t);
+  return Tweens::To([t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, to, seconds).SetTarget(t);
 }
 
 Tween DOScale(Transform& transform, Vec3 to, float seconds) {
   Transform* t = &transform;
-  return Tweens::To([t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, to, seconds)
-      .SetTarget(t);
+  return Tweens::To([t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, to, seconds).SetTarget(t);
 }
 
 Tween DOScale(Transform& transform, float to, float seconds) { return DOScale(transform, Vec3{to, to, to}, seconds); }
@@ -66,8 +63,7 @@ Tween DOPunchScale(Transform& transform, Vec3 punch, float seconds, int vibrato,
       .SetTarget(t);
 }
 
-Tween DOShakePosition(Transform& transform, float seconds, Vec3 strength, int vibrato, float randomness,
-                      bool fadeOut) {
+Tween DOShakePosition(Transform& transform, float seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   Transform* t = &transform;
   return Tweens::Manager()
       .Shake([t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, strength, seconds, vibrato,
@@ -75,8 +71,7 @@ Tween DOShakePosition(Transform& transform, float seconds, Vec3 strength, int vi
       .SetTarget(t);
 }
 
-Tween DOShakeRotation(Transform& transform, float seconds, float degrees, int vibrato, float randomness,
-                      bool fadeOut) {
+Tween DOShakeRotation(Transform& transform, float seconds, float degrees, int vibrato, float randomness, bool fadeOut) {
   Transform* t = &transform;
   return Tweens::Manager()
       .Shake([t] { return t->localRotation; }, [t](float v) { t->localRotation = v; }, degrees, seconds, vibrato,

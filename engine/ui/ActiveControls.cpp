@@ -75,8 +75,8 @@ std::vector<ControlInfo> FindControls(const std::vector<ControlInfo>& controls, 
   for (const ControlInfo& c : controls) {
     const std::string_view p = c.path;
     const bool whole = p == path;
-    const bool tail = p.size() > path.size() && p.substr(p.size() - path.size()) == path &&
-                      p[p.size() - path.size() - 1] == '/';
+    const bool tail =
+        p.size() > path.size() && p.substr(p.size() - path.size()) == path && p[p.size() - path.size() - 1] == '/';
     if (whole || tail) found.push_back(c);
   }
   return found;

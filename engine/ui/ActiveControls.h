@@ -15,9 +15,9 @@ namespace engine::ui {
 /// One control on screen that takes the pointer, as scripts and tools see it.
 struct ControlInfo {
   Ref<GameObject> object;
-  std::string path;      // names from the scene root down: "Canvas/PanelHome/BtnPlay"
-  Rect rect;             // on the reference canvas, engine convention (origin bottom left, y up)
-  std::string text;      // the first label's text on it or under it; empty when it has none
+  std::string path;  // names from the scene root down: "Canvas/PanelHome/BtnPlay"
+  Rect rect;         // on the reference canvas, engine convention (origin bottom left, y up)
+  std::string text;  // the first label's text on it or under it; empty when it has none
   bool interactable = true;
 };
 

@@ -10,8 +10,8 @@ void AspectRatioFitter::Apply() {
   if (aspectMode == AspectMode::None) return;
   RectTransform* rt = gameObject().GetComponent<RectTransform>();
   if (!rt || aspectRatio <= 0) {
-    Log::Once(LogLevel::Warning, fmt::format("AspectRatioFitter on {0} needs a rect transform and a ratio above 0",
-                                             gameObject().name));
+    Log::Once(LogLevel::Warning,
+              fmt::format("AspectRatioFitter on {0} needs a rect transform and a ratio above 0", gameObject().name));
     return;
   }
   const RectTransform* parent = rt->ParentRect();
@@ -38,8 +38,7 @@ void AspectRatioFitter::Apply() {
       rt->anchoredPosition = {-rt->sizeDelta.x * (0.5f - rt->pivot.x), -rt->sizeDelta.y * (0.5f - rt->pivot.y)};
       break;
     }
-    case AspectMode::None:
-      break;
+    case AspectMode::None: break;
   }
 }
 

@@ -51,7 +51,8 @@ void Walk(const GameObject& object, NodeState state, Visitor& visitor) {
   for (const GameObject* child : object.children()) {
     if (child->GetComponent<Canvas>()) continue;  // a canvas of its own draws itself
     NodeState childState = state;
-    if (const RectTransform* rt = child->GetComponent<RectTransform>()) childState.placement = state.placement.Child(*rt);
+    if (const RectTransform* rt = child->GetComponent<RectTransform>())
+      childState.placement = state.placement.Child(*rt);
     Walk(*child, childState, visitor);
   }
   if (mask) visitor.PopClip();
@@ -105,7 +106,8 @@ Rect Canvas::ScreenRect() {
 
 float Canvas::ScaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) {
-    Log::Once(LogLevel::Warning, fmt::format("Canvas {0} has no reference resolution; drawn at scale 1", gameObject().name));
+    Log::Once(LogLevel::Warning,
+              fmt::format("Canvas {0} has no reference resolution; drawn at scale 1", gameObject().name));
     return 1;
   }
   const Rect screen = ScreenRect();

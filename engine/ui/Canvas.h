@@ -26,8 +26,8 @@ struct RaycastHit {
 class Canvas : public Component, public OverlayPainter {
  public:
   Vec2 referenceResolution{1080, 1920};
-  float matchWidthOrHeight = 0;     // 0 follows the width, 1 the height
-  int sortingOrder = 0;             // read when the canvas is enabled, for drawing
+  float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
+  int sortingOrder = 0;          // read when the canvas is enabled, for drawing
 
   /// The screen the canvas covers, in reference-canvas pixels (engine::Input's).
   static Rect ScreenRect();

@@ -39,9 +39,7 @@ EventSystem& EventSystem::Get() {
   return engine.AddSystem(std::make_unique<EventSystem>(engine));
 }
 
-EventSystem* EventSystem::Find() {
-  return Engine::HasCurrent() ? Engine::Current().GetSystem<EventSystem>() : nullptr;
-}
+EventSystem* EventSystem::Find() { return Engine::HasCurrent() ? Engine::Current().GetSystem<EventSystem>() : nullptr; }
 
 bool EventSystem::IsPointerOverControl() {
   const EventSystem* events = Find();
@@ -93,9 +91,8 @@ void EventSystem::Press(Vec2 position) {
   data_.pressed = down ? down : FindHandler<IPointerClickHandler>(hit);
   GameObject* drag = FindHandler<IDragHandler>(hit);
   data_.dragged = drag;
-  Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-    h.OnInitializePotentialDrag(data_);
-  });
+  Execute<IInitializePotentialDragHandler>(
+      drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
 }
 
 void EventSystem::Move(Vec2 position) {
@@ -130,8 +127,7 @@ void EventSystem::Release(Vec2 position) {
   GameObject* clickTarget = FindHandler<IPointerClickHandler>(Raycast(position).object.Get());
   if (pressed && pressed == clickTarget && data_.eligibleForClick)
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
-  if (data_.dragging)
-    Execute<IEndDragHandler>(data_.dragged.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  if (data_.dragging) Execute<IEndDragHandler>(data_.dragged.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
 
   data_.pressed.Reset();
   data_.dragged.Reset();

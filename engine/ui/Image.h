@@ -28,7 +28,8 @@ class Image : public Graphic {
 
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;  // 0..1
-  int fillOrigin = 0;    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left
+  int fillOrigin =
+      0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left
   bool fillClockwise = true;
 
   void Draw(Renderer& renderer, const GraphicContext& context) override;

@@ -21,7 +21,7 @@ class InputField : public Selectable, public IInitializePotentialDragHandler, pu
  public:
   Ref<Label> textComponent;
   Ref<Label> placeholder;
-  Ref<TextCaret> caret;  // draws the caret and the selection over the text
+  Ref<TextCaret> caret;            // draws the caret and the selection over the text
   std::size_t characterLimit = 0;  // 0: none
   LengthUnit lengthUnit = LengthUnit::CodePoints;
 

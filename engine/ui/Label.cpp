@@ -19,8 +19,8 @@ const TextLayout& Label::Layout(Renderer& renderer) {
 }
 
 const TextLayout& Label::Layout(TextMeasurer& measurer, const void* fonts, Vec2 size) {
-  const Key k{fontSize, minFontSize, lineSpacing, bold, wrap, richText, autoSize, horizontalAlign, verticalAlign,
-              size, fonts};
+  const Key k{fontSize, minFontSize,     lineSpacing,   bold, wrap, richText,
+              autoSize, horizontalAlign, verticalAlign, size, fonts};
   if (built_ && k == key_ && builtText_ == text) return layout_;
   key_ = k;
   builtText_ = text;

@@ -12,7 +12,8 @@ namespace engine::ui {
 int PagingView::PageCount() const {
   if (!content) return 0;
   const auto& pages = content->gameObject().children();
-  return static_cast<int>(std::count_if(pages.begin(), pages.end(), [](const GameObject* p) { return p->activeSelf(); }));
+  return static_cast<int>(
+      std::count_if(pages.begin(), pages.end(), [](const GameObject* p) { return p->activeSelf(); }));
 }
 
 float PagingView::PageWidth() const { return pageWidth > 0 ? pageWidth : Viewport().Placement().rect.width; }

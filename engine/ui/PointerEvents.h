@@ -6,11 +6,11 @@ namespace engine::ui {
 
 /// The pointer as the event system routes it, passed to every handler.
 struct PointerEventData {
-  Vec2 position{};       // reference-canvas pixels
-  Vec2 delta{};          // since the last event
+  Vec2 position{};  // reference-canvas pixels
+  Vec2 delta{};     // since the last event
   Vec2 pressPosition{};
-  Ref<GameObject> pressed;   // the object that took the press (a button)
-  Ref<GameObject> dragged;   // the object that takes the drag (a scroll view)
+  Ref<GameObject> pressed;  // the object that took the press (a button)
+  Ref<GameObject> dragged;  // the object that takes the drag (a scroll view)
   bool dragging = false;
   /// Cleared when the press turned into a drag: the release will not click.
   bool eligibleForClick = false;

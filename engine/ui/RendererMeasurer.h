@@ -9,7 +9,9 @@ class RendererMeasurer : public TextMeasurer {
  public:
   explicit RendererMeasurer(Renderer& r) : renderer_(r) {}
   FontMetrics Metrics(const FontStyle& style) override { return renderer_.text().Metrics(style); }
-  float Width(const FontStyle& style, std::string_view utf8) override { return renderer_.text().Measure(style, utf8).x; }
+  float Width(const FontStyle& style, std::string_view utf8) override {
+    return renderer_.text().Measure(style, utf8).x;
+  }
   float SpriteAspect(std::string_view sprite) override { return renderer_.Aspect(renderer_.FindSprite(sprite)); }
 
  private:

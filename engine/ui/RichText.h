@@ -11,7 +11,7 @@ namespace engine::ui {
 struct TextStyle {
   Color color = Color::White();
   bool hasColor = false;  // a colour tag chose `color`; otherwise the label's own colour shows
-  float size = 40;  // canvas pixels (the font's em size)
+  float size = 40;        // canvas pixels (the font's em size)
   bool bold = false;
   bool strike = false;
   constexpr bool operator==(const TextStyle&) const = default;

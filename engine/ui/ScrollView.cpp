@@ -58,7 +58,9 @@ Vec2 ScrollView::NormalizedPosition() const {
   if (!content) return {};
   const Limits l = ContentLimits();
   const Vec2 p = content->anchoredPosition;
-  auto norm = [](float pos, float lo, float hi) { return hi > lo ? std::clamp((hi - pos) / (hi - lo), 0.0f, 1.0f) : 0.0f; };
+  auto norm = [](float pos, float lo, float hi) {
+    return hi > lo ? std::clamp((hi - pos) / (hi - lo), 0.0f, 1.0f) : 0.0f;
+  };
   return {norm(p.x, l.min.x, l.max.x), norm(p.y, l.min.y, l.max.y)};
 }
 

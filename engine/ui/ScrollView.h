@@ -28,7 +28,7 @@ class ScrollView : public Component,
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;         // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
   /// The normalized position (see below) whenever the content moves.

@@ -53,7 +53,7 @@ void Selectable::RefreshState() {
 void Selectable::OnVisualState(SelectionState state) {
   Graphic* g = targetGraphic ? targetGraphic.Get() : gameObject().GetComponent<Graphic>();
   if (!g) return;
-  g->stateColor = state == SelectionState::Disabled ? colors.disabled
+  g->stateColor = state == SelectionState::Disabled  ? colors.disabled
                   : state == SelectionState::Pressed ? colors.pressed
                                                      : colors.normal;
 }

@@ -86,7 +86,8 @@ void TextCaret::Draw(Renderer& renderer, const GraphicContext& context) {
     return boundaries_.back().x;
   };
   auto fill = [&](float x0, float x1, float y0, float height, Color c) {
-    renderer.DrawRect(toCanvas_.Bounds({x0, box.y + y0, x1 - x0, height}), ShapeStyle::Solid(WithAlpha(c, context.alpha)));
+    renderer.DrawRect(toCanvas_.Bounds({x0, box.y + y0, x1 - x0, height}),
+                      ShapeStyle::Solid(WithAlpha(c, context.alpha)));
   };
 
   if (!owner->isFocused()) return;

@@ -45,8 +45,7 @@ std::size_t Units(char32_t c, LengthUnit unit) { return unit == LengthUnit::Utf1
 
 bool IsCombiningMark(char32_t c) {
   return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-         c == 0x200D;
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200D;
 }
 
 std::size_t NextCharacter(std::string_view utf8, std::size_t byte) {
@@ -161,7 +160,9 @@ bool TextEditBuffer::Delete() {
   return true;
 }
 
-void TextEditBuffer::MoveLeft() { SetCaret(HasSelection() ? SelectionStart() : PreviousCharacter(text_, caret_), false); }
+void TextEditBuffer::MoveLeft() {
+  SetCaret(HasSelection() ? SelectionStart() : PreviousCharacter(text_, caret_), false);
+}
 void TextEditBuffer::MoveRight() { SetCaret(HasSelection() ? SelectionEnd() : NextCharacter(text_, caret_), false); }
 void TextEditBuffer::Home() { SetCaret(0, false); }
 void TextEditBuffer::End() { SetCaret(text_.size(), false); }

@@ -29,8 +29,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 class Layouter {
  public:
   Layouter(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings, TextMeasurer& measurer)
-      : spans_(spans), settings_(settings), measurer_(measurer),
-        wrap_(settings.wrap && settings.size.x > 0) {}
+      : spans_(spans), settings_(settings), measurer_(measurer), wrap_(settings.wrap && settings.size.x > 0) {}
 
   TextLayout Run() {
     SplitIntoAtoms();
@@ -259,8 +258,8 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
   return Layouter(spans, settings, measurer).Run();
 }
 
-float FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer,
-               float minScale, float baseSize) {
+float FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer, float minScale,
+               float baseSize) {
   auto fits = [&](float scale) {
     settings.scale = scale;
     return !LayoutText(spans, settings, measurer).overflows;

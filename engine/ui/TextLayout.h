@@ -15,9 +15,9 @@ struct TextLayoutSettings {
   Vec2 size{100, 100};  // the box the text is laid out in, canvas pixels
   HorizontalAlign horizontal = HorizontalAlign::Left;
   VerticalAlign vertical = VerticalAlign::Top;
-  bool wrap = true;         // break lines at spaces (or inside a word too long for a line)
-  float lineSpacing = 1;    // multiplies the font's line height
-  float scale = 1;          // multiplies every size (auto-size shrinks text with it)
+  bool wrap = true;       // break lines at spaces (or inside a word too long for a line)
+  float lineSpacing = 1;  // multiplies the font's line height
+  float scale = 1;        // multiplies every size (auto-size shrinks text with it)
 };
 
 /// One piece of a line in one style: text, or an inline picture.
@@ -45,7 +45,7 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
 
 /// The largest scale in [minScale, 1] at which the text fits the box (minScale
 /// when nothing fits), found by halving the interval to within a pixel of size.
-float FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer,
-               float minScale, float baseSize);
+float FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer, float minScale,
+               float baseSize);
 
 }  // namespace engine::ui

@@ -28,9 +28,8 @@ class UiEvent {
     Compact();
   }
   std::size_t ListenerCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-      return static_cast<bool>(e.listener);
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return static_cast<bool>(e.listener); }));
   }
 
   void Invoke(Args... args) {

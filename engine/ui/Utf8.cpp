@@ -8,7 +8,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 char32_t ToUpper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;  // Latin-1 (à .. þ, not ÷)
-  if (c == 0xFF) return 0x178;                                 // ÿ
+  if (c == 0xFF) return 0x178;                               // ÿ
   // Latin Extended-A pairs upper/lower as even/odd, with a shifted stretch in the middle.
   if (c >= 0x100 && c <= 0x137) return (c & 1) ? c - 1 : c;
   if (c >= 0x139 && c <= 0x148) return (c & 1) ? c : c - 1;

@@ -33,9 +33,12 @@ LocalDateTime Clock::ToLocal(TimePoint instant) {
   const auto day = floor<days>(shifted);
   const year_month_day ymd{day};
   const hh_mm_ss hms{shifted - day};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-          static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+  return {static_cast<int>(ymd.year()),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(hms.hours().count()),
+          static_cast<int>(hms.minutes().count()),
+          static_cast<int>(hms.seconds().count())};
 }
 
 Clock::TimePoint Clock::FromLocal(const LocalDateTime& l) {

@@ -21,19 +21,19 @@ class SampleBattle;
 /// and comes back at the top of the field.
 class SampleEnemy : public Component {
  public:
-  float speed = 0.2f;       // world units per second
-  float wallLine = -1.6f;   // where its feet stop to attack the wall
-  float respawnY = 3.4f;    // where its feet come back, at the top of the field
+  float speed = 0.2f;      // world units per second
+  float wallLine = -1.6f;  // where its feet stop to attack the wall
+  float respawnY = 3.4f;   // where its feet come back, at the top of the field
   float maxHealth = 60;
   float wallDamage = 24;
   int reward = 5;
   float phase = 0;  // seconds into the first clip, so a crowd does not move in step
 
   Ref<SampleBattle> battle;
-  Ref<GameObject> healthBar;     // hidden while it dies
+  Ref<GameObject> healthBar;  // hidden while it dies
   Ref<SpriteRenderer> healthFill;
-  Ref<ParticleBurst> dust;       // where it strikes the wall
-  Ref<ParticleBurst> coinDrop;   // where it falls
+  Ref<ParticleBurst> dust;      // where it strikes the wall
+  Ref<ParticleBurst> coinDrop;  // where it falls
 
   bool IsAlive() const { return health_ > 0; }
   /// Where shots go: the middle of its body.

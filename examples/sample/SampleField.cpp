@@ -81,8 +81,8 @@ GameObject& Place(const char* name, Vec2 at, GameObject* parent = nullptr) {
 void BuildScenery() {
   CreateGameObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 9.6f;  // 100 canvas pixels a unit
   AddSprite(Place("Backdrop", {0, 0}), "Sprites/Chapter1", 19.2f, BACKDROP_ORDER);
-  const std::array<Vec3, 5> trees{{{-4.7f, 2.2f, 1.3f}, {4.8f, 3.4f, 1.5f}, {-4.9f, 5.0f, 1.1f}, {4.6f, -0.6f, 1.2f},
-                                   {-4.8f, -1.5f, 1.0f}}};
+  const std::array<Vec3, 5> trees{
+      {{-4.7f, 2.2f, 1.3f}, {4.8f, 3.4f, 1.5f}, {-4.9f, 5.0f, 1.1f}, {4.6f, -0.6f, 1.2f}, {-4.8f, -1.5f, 1.0f}}};
   for (const Vec3& t : trees) AddSprite(Place("Tree", t.xy()), "Chapter1", t.z, SCENERY_ORDER);
   AddSprite(Place("Wall", {0, WALL_Y}), "wall", 2.0f, WALL_ORDER).width = 11.0f;
 }

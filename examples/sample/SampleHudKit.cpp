@@ -45,7 +45,8 @@ Image& Picture(GameObject& parent, std::string_view sprite, Vec2 anchor, Vec2 po
 }
 
 Image& Disc(GameObject& parent, std::string name, Vec2 position, float diameter, Color color) {
-  auto* image = Node(parent, std::move(name), {0.5f, 0.5f}, position, {diameter, diameter}).gameObject().AddComponent<Image>();
+  auto* image =
+      Node(parent, std::move(name), {0.5f, 0.5f}, position, {diameter, diameter}).gameObject().AddComponent<Image>();
   image->type = ImageType::Filled;  // a full radial fill of the plain shape: a clean disc at any size
   image->fillMethod = FillMethod::Radial360;
   image->shape = ShapeStyle::Solid(color);

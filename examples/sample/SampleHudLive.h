@@ -22,10 +22,10 @@ class SampleHudLive : public Component {
   static constexpr float READY_SECONDS = 3;
 
   struct Skill {
-    Ref<ui::Image> pie;       // the share still cooling down
-    Ref<ui::Label> seconds;   // empty once ready
-    float cooldown = 10;      // seconds
-    float offset = 0;         // seconds into its first cycle
+    Ref<ui::Image> pie;      // the share still cooling down
+    Ref<ui::Label> seconds;  // empty once ready
+    float cooldown = 10;     // seconds
+    float offset = 0;        // seconds into its first cycle
   };
 
   Ref<SampleBattle> battle;

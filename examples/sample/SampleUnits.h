@@ -20,8 +20,8 @@ inline constexpr const char* HIT_EVENT = "hit";  // the blow lands, or the shot 
 /// How a unit looks: its picture, its height from the feet, and where it attacks.
 struct UnitLook {
   std::string picture;
-  float height = 1;      // world units
-  Vec2 facing{0, -1};    // enemies march down, heroes shoot up
+  float height = 1;    // world units
+  Vec2 facing{0, -1};  // enemies march down, heroes shoot up
   float attackSeconds = 0.6f;
 };
 

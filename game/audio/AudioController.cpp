@@ -99,8 +99,8 @@ void AudioController::EnsureReady() {
   std::erase_if(_sfxSources, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
   if (_sfxSources.empty())
     for (int i = 1; i <= kDefaultSourceCount; ++i)
-      _sfxSources.emplace_back(
-          engine::CreateGameObject(fmt::format("SFX Source {0}", i), &gameObject())->AddComponent<engine::AudioSource>());
+      _sfxSources.emplace_back(engine::CreateGameObject(fmt::format("SFX Source {0}", i), &gameObject())
+                                   ->AddComponent<engine::AudioSource>());
   if (!_musicSource) {
     auto* music = engine::CreateGameObject("Music", &gameObject())->AddComponent<engine::AudioSource>();
     music->outputGroup = engine::MixerGroup::BGM;

@@ -39,9 +39,9 @@ class AudioController : public engine::Component,
   float _multiple = 30;  // decibels per decade of linear volume
 
   // Cue clips; each one not set in the scene takes the sound bank's.
-  Clip _goButton, _clickedButton, _clickedButtonError, _switchOn, _switchOff, _panelOn, _panelOff, _popupOn,
-      _popupOff, _notificationNormal, _notificationWarning, _notificationSuccess, _upgradeSuccess, _equipItem,
-      _craftItem, _coinUp, _coinDown, _coinIngame;
+  Clip _goButton, _clickedButton, _clickedButtonError, _switchOn, _switchOff, _panelOn, _panelOff, _popupOn, _popupOff,
+      _notificationNormal, _notificationWarning, _notificationSuccess, _upgradeSuccess, _equipItem, _craftItem, _coinUp,
+      _coinDown, _coinIngame;
 
   /// The music source (made under this object when not set) and the lobby loop.
   engine::Ref<engine::AudioSource> _musicSource;

@@ -164,7 +164,8 @@ Score Whoosh() {
 
 Score VictoryFanfare() {
   Score s{1.8f};
-  const std::array<std::pair<float, int>, 6> lead{{{0, 67}, {0.13f, 72}, {0.26f, 76}, {0.39f, 79}, {0.75f, 76}, {0.88f, 79}}};
+  const std::array<std::pair<float, int>, 6> lead{
+      {{0, 67}, {0.13f, 72}, {0.26f, 76}, {0.39f, 79}, {0.75f, 76}, {0.88f, 79}}};
   const std::array<float, 6> holds{0.12f, 0.12f, 0.12f, 0.3f, 0.12f, 0.6f};
   for (std::size_t i = 0; i < lead.size(); ++i)
     s.Add(Tone(lead[i].first, holds[i], MidiToHz(static_cast<float>(lead[i].second)), Wave::Square, 0.2f, kPluck));
@@ -195,9 +196,9 @@ Score BattleLoop() {
     const float at = bar * static_cast<float>(b);
     for (int k = 0; k < 4; ++k) {
       const float t = at + beat * static_cast<float>(k);
-      s.Add(Tone(t, 0.09f, 130, Wave::Sine, 0.55f, kPluck, 40));                                // kick
-      if (k % 2 == 1) s.Add(Tone(t, 0.08f, 2000, Wave::Noise, 0.22f, kPerc));                   // snare
-      s.Add(Tone(t + eighth, 0.02f, 9000, Wave::Noise, 0.07f, kPerc));                            // hat
+      s.Add(Tone(t, 0.09f, 130, Wave::Sine, 0.55f, kPluck, 40));               // kick
+      if (k % 2 == 1) s.Add(Tone(t, 0.08f, 2000, Wave::Noise, 0.22f, kPerc));  // snare
+      s.Add(Tone(t + eighth, 0.02f, 9000, Wave::Noise, 0.07f, kPerc));         // hat
     }
     for (int e = 0; e < 8; ++e) {
       const float t = at + eighth * static_cast<float>(e);
@@ -215,21 +216,23 @@ Score LobbyLoop() {
   constexpr float beat = 0.6f, eighth = beat / 2, bar = beat * 4;
   Score s{bar * 4, true};
   const std::array<int, 4> roots{48, 45, 41, 43};
-  const std::array<std::array<int, 4>, 4> chords{{{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}}};
-  const std::array<std::array<int, 4>, 4> tune{{{76, 79, 77, 76}, {72, 76, 74, 72}, {69, 72, 74, 76}, {74, 71, 72, 74}}};
+  const std::array<std::array<int, 4>, 4> chords{
+      {{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}}};
+  const std::array<std::array<int, 4>, 4> tune{
+      {{76, 79, 77, 76}, {72, 76, 74, 72}, {69, 72, 74, 76}, {74, 71, 72, 74}}};
   for (std::size_t b = 0; b < 4; ++b) {
     const float at = bar * static_cast<float>(b);
     s.Add(Tone(at, beat * 1.8f, MidiToHz(static_cast<float>(roots[b])), Wave::Triangle, 0.3f, kSoft));
     s.Add(Tone(at + beat * 2, beat * 1.8f, MidiToHz(static_cast<float>(roots[b])), Wave::Triangle, 0.3f, kSoft));
     for (int e = 0; e < 8; ++e) {
       const std::size_t i = static_cast<std::size_t>(e < 4 ? e : 7 - e);  // up and back down
-      s.Add(Tone(at + eighth * static_cast<float>(e), 0.22f, MidiToHz(static_cast<float>(chords[b][i])),
-                 Wave::Triangle, 0.12f, kPluck));
+      s.Add(Tone(at + eighth * static_cast<float>(e), 0.22f, MidiToHz(static_cast<float>(chords[b][i])), Wave::Triangle,
+                 0.12f, kPluck));
     }
     for (int q = 0; q < 4; ++q) {
       const float t = at + beat * static_cast<float>(q);
-      s.Add(Tone(t, beat * 0.8f, MidiToHz(static_cast<float>(tune[b][static_cast<std::size_t>(q)])), Wave::Square,
-                 0.1f, kSoft));
+      s.Add(Tone(t, beat * 0.8f, MidiToHz(static_cast<float>(tune[b][static_cast<std::size_t>(q)])), Wave::Square, 0.1f,
+                 kSoft));
       s.Add(Tone(t, 0.02f, 8000, Wave::Noise, 0.04f, kPerc));
     }
   }

@@ -34,8 +34,7 @@ struct BattleHooks {
   /// A localised toast for the player ("WARNING_GEM_NOT_ENOUGH").
   std::function<void(std::string_view termKey)> showErrorMessage;
   /// The level analytics event; `stars` for COMPLETE, `detail` for FAIL.
-  std::function<void(int chapter, int level, LevelEventType type, int stars, std::string_view detail)>
-      logChapterLevel;
+  std::function<void(int chapter, int level, LevelEventType type, int stars, std::string_view detail)> logChapterLevel;
   std::function<void()> vibrate;
   /// Development builds allow the forced results of the debug controls.
   bool developmentBuild = true;

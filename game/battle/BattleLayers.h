@@ -25,7 +25,7 @@ struct BattleSorting {
   static constexpr int DECORATION = -60;
   static constexpr int SHADOW = -20;
   static constexpr int WALL = 0;
-  static constexpr int ENEMY = 10;     // plus a share of the screen height, so lower enemies stand in front
+  static constexpr int ENEMY = 10;  // plus a share of the screen height, so lower enemies stand in front
   static constexpr int ENEMY_BAR = 35;
   static constexpr int HERO = 40;
   static constexpr int PROJECTILE = 50;

@@ -63,7 +63,7 @@ struct BattleLooks {
   Shots shots;
   Sizes sizes;
   Weapons weapons;
-  std::unordered_map<int, WeaponLook> heroWeapons;  // by hero id
+  std::unordered_map<int, WeaponLook> heroWeapons;             // by hero id
   std::unordered_map<std::string, ProjectileLook> enemyShots;  // by the template path the enemy table names
 
   engine::Color WeaponColor(Data::WeaponType type) const;

@@ -10,15 +10,15 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/SaveStore.h"
 #include "game/battle/GameplayPrefabs.h"
+#include "game/battle/endscreens/GameOverPanel.h"
+#include "game/battle/endscreens/PausePanel.h"
+#include "game/battle/endscreens/ResultPanel.h"
 #include "game/battle/enemies/DropCoin.h"
 #include "game/battle/enemies/EnemyActionController.h"
 #include "game/battle/heroes/HeroController.h"
 #include "game/battle/hud/GamePlayPanel.h"
 #include "game/battle/hud/GamePlayUIManager.h"
 #include "game/battle/hud/IngameBGMController.h"
-#include "game/battle/endscreens/GameOverPanel.h"
-#include "game/battle/endscreens/PausePanel.h"
-#include "game/battle/endscreens/ResultPanel.h"
 #include "game/battle/wall/BaseWallController.h"
 #include "game/battle/wall/DamageWarningImage.h"
 #include "game/data/DataManager.h"
@@ -139,9 +139,12 @@ void GameplayManager::NextLevel() {
   State = GameState::PREPARING;
   DataManager* data = DataManager::Current();
   if (!data || data->IsNextComminSoon()) {
-    BattleHooks::Get().showConfirmPopup("Next chapter is coming soon! Back home now!", "Home", "", [] {
-      if (GameplayManager* m = GameplayManager::Current()) m->GoHome(TabType::NONE);
-    }, nullptr);
+    BattleHooks::Get().showConfirmPopup(
+        "Next chapter is coming soon! Back home now!", "Home", "",
+        [] {
+          if (GameplayManager* m = GameplayManager::Current()) m->GoHome(TabType::NONE);
+        },
+        nullptr);
     return;
   }
   data->SetNextChapterLevel();

@@ -103,7 +103,8 @@ engine::Routine GameplayManager::PrepareHeroPool() {
                            slot.slot);
       continue;
     }
-    engine::GameObject* hero = engine::Instantiate(*prefab, {}, 0, charPosList[static_cast<std::size_t>(slot.slot)].Get());
+    engine::GameObject* hero =
+        engine::Instantiate(*prefab, {}, 0, charPosList[static_cast<std::size_t>(slot.slot)].Get());
     hero->transform().localPosition = {};
     if (auto* controller = hero->GetComponent<HeroController>()) {
       _heroControllers.push_back(controller);

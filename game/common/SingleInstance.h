@@ -45,9 +45,7 @@ class SingleInstance {
   /// The live instance; else the one in the loaded scenes; else a new one on
   /// a persistent object "(Singleton) <type>". Two in the scenes is an error
   /// that answers nullptr.
-  static T* Instance()
-    requires(creation == Creation::ON_DEMAND)
-  {
+  static T* Instance() requires(creation == Creation::ON_DEMAND) {
     if (T* live = Current()) return live;
     auto found = engine::FindObjectsOfType<T>(true);
     if (found.size() > 1) {

@@ -87,7 +87,8 @@ class AES {
   /// `saved`, when given, tells whether it was. With a `manifest`, bytes that are
   /// not the file it lists (size, SHA-256) are a failed download.
   static engine::Routine IESaveChapter(std::string link, std::string fileName, std::filesystem::path folder = {},
-                                       bool* saved = nullptr, const Tavrin::Content::ReleaseManifest* manifest = nullptr);
+                                       bool* saved = nullptr,
+                                       const Tavrin::Content::ReleaseManifest* manifest = nullptr);
   /// Authoring: writes `chap` enciphered whole as "{folder}/{id}.json"; returns the
   /// path, or an empty path (logged "Message:...", old file kept) on failure.
   static std::filesystem::path SaveChapterToProjectFolder(const Chapter& chap, const std::filesystem::path& folder);

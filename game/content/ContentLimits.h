@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/catalogue/ChapterLevel.h"
 #include "game/data/catalogue/Chapter.h"
+#include "game/data/catalogue/ChapterLevel.h"
 #include "game/data/catalogue/WorldInfo.h"
 
 namespace Tavrin::Content {

@@ -59,8 +59,8 @@ engine::Routine IEFetchManifest(std::string indexLink, std::optional<ReleaseMani
     co_return;
   }
   try {
-    out = ReleaseManifest::Parse(std::string_view(reinterpret_cast<const char*>(request->data().data()),
-                                                  request->data().size()));
+    out = ReleaseManifest::Parse(
+        std::string_view(reinterpret_cast<const char*>(request->data().data()), request->data().size()));
     out->link = link;
   } catch (const std::exception& e) {
     Log::Error("Download world file error {0} | {1}", e.what(), link);

@@ -58,8 +58,8 @@ struct DataHooks {
   std::function<void()> showShop = [] {};
   std::function<void(const Data::UserEXPData& reached)> showLevelUpPanel = [](const Data::UserEXPData&) {};
   std::function<void(DataSound)> playSound = [](DataSound) {};
-  std::function<void(std::string_view event, const std::vector<AnalyticsParameter>& parameters)>
-      logAnalyticsEvent = [](std::string_view, const std::vector<AnalyticsParameter>&) {};
+  std::function<void(std::string_view event, const std::vector<AnalyticsParameter>& parameters)> logAnalyticsEvent =
+      [](std::string_view, const std::vector<AnalyticsParameter>&) {};
 
   /// The hooks in force.
   static DataHooks& Get();

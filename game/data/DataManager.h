@@ -54,7 +54,6 @@ enum class CoinSound { LOBBY, BATTLE };
 /// record (IELoadAllUserData) and is answered 0.5 s later by "GET_DATA_AT_STARTING_DONE".
 class DataManager : public engine::Component, public Game::SingleInstance<DataManager> {
  public:
-
   Content::WorldInfo worldInfo;
   std::vector<Content::Chapter> chapters;  // in index order
 

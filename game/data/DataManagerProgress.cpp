@@ -24,9 +24,8 @@ bool DataManager::BuyHero(const Data::UnitDataDetail& hero) {
   // Gems are tested first: a player short of both sees the gem popup.
   const char* missing = GetGem() < price.gemCost ? "gem" : GetCoin() < price.coinCost ? "gold" : nullptr;
   if (missing) {
-    hooks.showConfirm(
-        fmt::format("Insufficient <sprite name={0}>. Go shop and get more <sprite name={0}>?", missing),
-        {{"SHOP", [] { DataHooks::Get().showShop(); }}, {"LATER", nullptr}});
+    hooks.showConfirm(fmt::format("Insufficient <sprite name={0}>. Go shop and get more <sprite name={0}>?", missing),
+                      {{"SHOP", [] { DataHooks::Get().showShop(); }}, {"LATER", nullptr}});
     return false;
   }
   AddCoin(-price.coinCost);
@@ -65,8 +64,7 @@ bool DataManager::UpgradeEquipment(Data::UserEquipmentItem& item) {
 void DataManager::SaveEquipmentUpgrade() { SaveTogether(userBasicData, userEquipments); }
 
 PlayedLevelResult DataManager::SavePlayedLevel(std::int32_t chapter, std::int32_t level, std::int32_t star,
-                                               bool isEndChapter, std::int32_t forcePlayedTime,
-                                               bool receivedReward) {
+                                               bool isEndChapter, std::int32_t forcePlayedTime, bool receivedReward) {
   PlayedLevelResult result;
   if (Data::UserChapter* played = userChapters.GetChapter(chapter, level)) {
     result.alreadyDone = played->starNormal > 0 || played->receivedNormalReward;

@@ -71,8 +71,8 @@ std::optional<engine::Clock::TimePoint> DateText::ParseRoundTrip(std::string_vie
   engine::LocalDateTime l;
   std::size_t at = 0;
   if (!Digits(text, at, 4, l.year) || !Expect(text, at, '-') || !Digits(text, at, 2, l.month) ||
-      !Expect(text, at, '-') || !Digits(text, at, 2, l.day) || !Expect(text, at, 'T') ||
-      !Digits(text, at, 2, l.hour) || !Expect(text, at, ':') || !Digits(text, at, 2, l.minute))
+      !Expect(text, at, '-') || !Digits(text, at, 2, l.day) || !Expect(text, at, 'T') || !Digits(text, at, 2, l.hour) ||
+      !Expect(text, at, ':') || !Digits(text, at, 2, l.minute))
     return std::nullopt;
   nanoseconds fraction{0};
   if (at < text.size() && text[at] == ':') {

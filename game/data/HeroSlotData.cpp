@@ -72,8 +72,8 @@ void to_json(nlohmann::json& j, const HeroSlotData& d) { j = {{"slots", d.slots}
 void from_json(const nlohmann::json& j, HeroSlotData& d) {
   auto slots = j.at("slots").get<std::vector<HeroSlot>>();
   if (slots.size() != HeroSlotData::SLOT_COUNT)
-    throw std::invalid_argument(fmt::format("a squad of {0} places instead of {1}", slots.size(),
-                                            HeroSlotData::SLOT_COUNT));
+    throw std::invalid_argument(
+        fmt::format("a squad of {0} places instead of {1}", slots.size(), HeroSlotData::SLOT_COUNT));
   d.slots = std::move(slots);
 }
 

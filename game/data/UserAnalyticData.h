@@ -15,9 +15,12 @@ namespace Tavrin::Data {
 struct UserAnalyticData : engine::Saveable<UserAnalyticData> {
   static constexpr std::string_view SAVE_KEY = "UserAnalyticData";
   static constexpr engine::StoredRange STORED_RANGES[] = {
-      {"openTimes", 0, INT32_MAX},           {"openTimesToday", 0, INT32_MAX},
-      {"rewardVideoCalled", 0, INT32_MAX},   {"rewardVideoShowed", 0, INT32_MAX},
-      {"rewardVideoSuccess", 0, INT32_MAX},  {"adsInterstitialCalled", 0, INT32_MAX},
+      {"openTimes", 0, INT32_MAX},
+      {"openTimesToday", 0, INT32_MAX},
+      {"rewardVideoCalled", 0, INT32_MAX},
+      {"rewardVideoShowed", 0, INT32_MAX},
+      {"rewardVideoSuccess", 0, INT32_MAX},
+      {"adsInterstitialCalled", 0, INT32_MAX},
       {"adsInterstitialShowed", 0, INT32_MAX},
   };
   std::int32_t openTimes = 0;

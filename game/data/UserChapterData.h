@@ -85,8 +85,8 @@ struct UserChapterData : engine::Saveable<UserChapterData> {
   void UnlockTo(std::int32_t chapter, std::int32_t level, std::span<const ChapterShape> catalogue);
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserChapter, chapter, level, starNormal, starHard,
-                                                receivedNormalReward, receivedHardReward, playedTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserChapter, chapter, level, starNormal, starHard, receivedNormalReward,
+                                                receivedHardReward, playedTime)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserChapterData, selectedChapter, lastUnlockedChapter,
                                                 lastPlayedChapter, lastPlayedLevel, items)
 

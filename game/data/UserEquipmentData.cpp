@@ -9,8 +9,8 @@
 
 namespace Tavrin::Data {
 
-UserEquipmentItem& UserEquipmentData::AddEquipment(std::int32_t id, EquipmentType /*type*/, Rarity rarity,
-                                                   bool saveNow, const EquipmentData& table) {
+UserEquipmentItem& UserEquipmentData::AddEquipment(std::int32_t id, EquipmentType /*type*/, Rarity rarity, bool saveNow,
+                                                   const EquipmentData& table) {
   UserEquipmentItem item;
   item.id = id;
   item.rarity = rarity;
@@ -23,8 +23,10 @@ UserEquipmentItem& UserEquipmentData::AddEquipment(std::int32_t id, EquipmentTyp
   return items.front();
 }
 
-std::pair<UserEquipmentItem, const EquipmentItem*> UserEquipmentData::GetRandomEquipment(
-    EquipmentType type, Rarity rarity, DrawOptions options, const EquipmentData& table) {
+std::pair<UserEquipmentItem, const EquipmentItem*> UserEquipmentData::GetRandomEquipment(EquipmentType type,
+                                                                                         Rarity rarity,
+                                                                                         DrawOptions options,
+                                                                                         const EquipmentData& table) {
   std::vector<const EquipmentItem*> candidates;
   for (const EquipmentItem& entry : table.items)
     if (entry.type == type) candidates.push_back(&entry);

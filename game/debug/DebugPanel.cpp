@@ -12,7 +12,9 @@
 namespace Tavrin::Debug {
 namespace {
 
-void Toast(UI::MessageType type, std::string_view text) { UI::UIManager::Instance()->ShowLocalizationMessage(type, text); }
+void Toast(UI::MessageType type, std::string_view text) {
+  UI::UIManager::Instance()->ShowLocalizationMessage(type, text);
+}
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -39,7 +41,8 @@ void DebugPanel::Awake() {
 
 void DebugPanel::Start() {
   PanelBase::Start();
-  if (UI::ButtonBase* unlock = _btnUnlockChapter.Get()) unlock->onClick.AddListener([this] { OnUnlockChapterClicked(); });
+  if (UI::ButtonBase* unlock = _btnUnlockChapter.Get())
+    unlock->onClick.AddListener([this] { OnUnlockChapterClicked(); });
 }
 
 void DebugPanel::OnUnlockChapterClicked() {
@@ -59,16 +62,17 @@ void DebugPanel::OnRemoveCurrency() { ChangeCurrency(true); }
 void DebugPanel::ChangeCurrency(bool remove) {
   const std::optional<int> parsed = ParseWholeNumber(_inputCurAmount ? _inputCurAmount->text() : std::string());
   if (!parsed) return Toast(UI::MessageType::ERROR, "please input valid amount!");
-  const int amount = !remove ? *parsed : *parsed == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
-                                                                                      : -*parsed;
+  const int amount = !remove                                      ? *parsed
+                     : *parsed == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                  : -*parsed;
   GamePlay::DataManager* data = GamePlay::DataManager::Current();
   const int currency = _dropdownCurrency ? _dropdownCurrency->value() : -1;
   if (currency < 0 || currency >= CURRENCY_COUNT) return Toast(UI::MessageType::ERROR, "Somethings went wrong!");
   if (!data) return;
   Data::UserBasicData& user = data->userBasicData;
   // What each entry counts and how it changes; a removal takes at most what there is.
-  const std::array<int*, CURRENCY_COUNT> counts{&user.coin, &user.gem, &user.goldKey, &user.epicKey,
-                                                &user.weaponScroll, &user.spinTicket};
+  const std::array<int*, CURRENCY_COUNT> counts{&user.coin,    &user.gem,          &user.goldKey,
+                                                &user.epicKey, &user.weaponScroll, &user.spinTicket};
   const int change = std::max(amount, -std::max(*counts[static_cast<std::size_t>(currency)], 0));
   switch (currency) {
     case COIN: data->AddCoin(change, {.saveNow = true}); break;

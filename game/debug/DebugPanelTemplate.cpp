@@ -32,13 +32,13 @@ Dropdown* BuildCurrencyChoice(GameObject& body) {
 
   // The options open downwards over the rest of the panel.
   constexpr float ENTRY = 96;
-  RectTransform* list = Look::Node(button->gameObject(), "Options", {0.5f, 0}, {0, -ENTRY * 3 - 10},
-                                   {420, ENTRY * NAMES.size() + 20});
+  RectTransform* list =
+      Look::Node(button->gameObject(), "Options", {0.5f, 0}, {0, -ENTRY * 3 - 10}, {420, ENTRY * NAMES.size() + 20});
   Look::Panel(list->gameObject(), Look::CREAM, 30, 6);
   for (std::size_t i = 0; i < NAMES.size(); ++i) {
     const float y = -10 - ENTRY * (static_cast<float>(i) + 0.5f);
-    UI::ButtonBase* option = Look::Button(list->gameObject(), NAMES[i], {0.5f, 1}, {0, y}, {390, ENTRY - 10}, NAMES[i],
-                                          Look::SKY);
+    UI::ButtonBase* option =
+        Look::Button(list->gameObject(), NAMES[i], {0.5f, 1}, {0, y}, {390, ENTRY - 10}, NAMES[i], Look::SKY);
     option->txtTitle->color = Look::INK;
     option->txtTitle->outlineWidth = 0;
     const int index = static_cast<int>(i);

@@ -12,8 +12,10 @@ void LanguageSwitcher::Start() {
 void LanguageSwitcher::Update() {
   const engine::Input& input = engine::Engine::Current().input();
   if (input.text().active()) return;  // the letters are being typed into a field
-  if (input.GetKeyDown(engine::KeyCode::V)) UI::GameLanguage::Change("vi");
-  else if (input.GetKeyDown(engine::KeyCode::N)) UI::GameLanguage::Change("en");
+  if (input.GetKeyDown(engine::KeyCode::V))
+    UI::GameLanguage::Change("vi");
+  else if (input.GetKeyDown(engine::KeyCode::N))
+    UI::GameLanguage::Change("en");
 }
 
 }  // namespace Tavrin::Debug

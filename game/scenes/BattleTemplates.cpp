@@ -22,8 +22,7 @@ using Looks = std::shared_ptr<const BattleLooks>;
 using Build = std::function<void(engine::GameObject&)>;
 
 /// Registers one template; `name` is what its instances are called (by default the whole path).
-const engine::Prefab* Add(engine::Resources& resources, const std::string& path, Build build,
-                          std::string name = {}) {
+const engine::Prefab* Add(engine::Resources& resources, const std::string& path, Build build, std::string name = {}) {
   resources.RegisterPrefab(path, engine::Prefab{name.empty() ? path : std::move(name), std::move(build)});
   return resources.LoadPrefab(path);
 }
@@ -95,7 +94,8 @@ void AddEnemies(engine::Resources& resources, const Looks& looks, const Data::En
         engine::Log::Warning("Enemy {0} shoots \"{1}\", which is not a registered template; its shots deal nothing",
                              info.id, info.projectile);
     }
-    Add(resources, EnemyPaths::Enemy(info.id), [kind, looks](auto& root) { BuildEnemy(root, kind, *looks); },
+    Add(
+        resources, EnemyPaths::Enemy(info.id), [kind, looks](auto& root) { BuildEnemy(root, kind, *looks); },
         EnemyPaths::Picture(info.id));
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/GameplayManager.h"
+#include "game/battle/endscreens/EndScreens.h"
 #include "game/battle/hud/BossHPBar.h"
 #include "game/battle/hud/BossWarningUI.h"
 #include "game/battle/hud/GamePlayPanel.h"
@@ -12,7 +13,6 @@
 #include "game/battle/wall/DamageWarningImage.h"
 #include "game/battle/wall/WallHPBar.h"
 #include "game/scenes/HudWidgets.h"
-#include "game/battle/endscreens/EndScreens.h"
 #include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::Scenes {
@@ -32,8 +32,8 @@ engine::ui::Label& Counter(engine::GameObject& parent, const char* name, const H
   icon->pivot = {0.5f, 0.5f};
   icon->anchoredPosition = {side * 0.3f, 0};
   hud::Picture(*icon, sprite);
-  engine::ui::RectTransform& text = hud::Place(pill.gameObject(), "Amount",
-                                               {{1, 0.5f}, {-18, 0}, {place.size.x - side - 10, place.size.y}});
+  engine::ui::RectTransform& text =
+      hud::Place(pill.gameObject(), "Amount", {{1, 0.5f}, {-18, 0}, {place.size.x - side - 10, place.size.y}});
   engine::ui::Label& label = hud::Text(text, "0", place.size.y * 0.5f, kWhite);
   label.horizontalAlign = engine::ui::HorizontalAlign::Right;
   return label;

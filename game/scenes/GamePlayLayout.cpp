@@ -189,9 +189,10 @@ GamePlayLayout GamePlayLayout::Parse(std::string_view json, std::string_view sou
   }
   if (layout.spawnRows.empty() || layout.spawnColumns.empty() || layout.heroStands.empty() ||
       layout.orthographicSize <= 0) {
-    engine::Log::Error("{0}: the spawn grid, the hero stands and the camera size must not be empty; the battle uses "
-                       "its built-in layout",
-                       source);
+    engine::Log::Error(
+        "{0}: the spawn grid, the hero stands and the camera size must not be empty; the battle uses "
+        "its built-in layout",
+        source);
     return GamePlayLayout{};
   }
   return layout;

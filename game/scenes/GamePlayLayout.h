@@ -28,7 +28,7 @@ struct HudPlace {
 struct GamePlayLayout {
   // Camera and field.
   float orthographicSize = 8;
-  float horizonY = 6.2f;  // where the forest line meets the sky
+  float horizonY = 6.2f;   // where the forest line meets the sky
   float laneWidth = 0.8f;  // the trodden track down each spawn column, world units
   float fieldTopY = 5.6f;  // enemies become targets below this line, clear of the HUD
 

@@ -9,11 +9,11 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SplashScene.h"
-#include "game/ui/tutorial/HandCursor.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/helpers/GameLanguage.h"
+#include "game/ui/tutorial/HandCursor.h"
 
 namespace Tavrin {
 

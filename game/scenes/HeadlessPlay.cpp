@@ -201,9 +201,8 @@ HeadlessPlayResult HeadlessSession::Play(int chapter, int level, double maxGameS
   auto finished = [&] { return !battle || battle->State == GameState::SHOWING_RESULT_SUCCESS; };
   // A battle that stops its clock (a paused game) is cut off after this many frames.
   const double frameCap = (maxGameSeconds + 120) * 10 / kFrameStep;
-  for (double frames = 0;
-       !finished() && frames < frameCap &&
-       (battle->State != GameState::PLAYING || battle->stats.battleSeconds < maxGameSeconds);
+  for (double frames = 0; !finished() && frames < frameCap &&
+                          (battle->State != GameState::PLAYING || battle->stats.battleSeconds < maxGameSeconds);
        ++frames) {
     if (eachFrame && battle->State == GameState::PLAYING) eachFrame(*battle);
     app.RunFrames(1);

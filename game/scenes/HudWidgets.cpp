@@ -50,8 +50,7 @@ engine::ui::Image& Picture(engine::ui::RectTransform& rect, std::string sprite) 
   return *image;
 }
 
-engine::ui::Label& Text(engine::ui::RectTransform& rect, std::string text, float size, engine::Color color,
-                        bool bold) {
+engine::ui::Label& Text(engine::ui::RectTransform& rect, std::string text, float size, engine::Color color, bool bold) {
   auto* label = rect.gameObject().AddComponent<engine::ui::Label>();
   label->text = std::move(text);
   label->fontSize = size;
@@ -70,7 +69,8 @@ engine::ui::Label& Text(engine::ui::RectTransform& rect, std::string text, float
 engine::ui::Button& Button(engine::GameObject& parent, std::string name, const HudPlace& place, std::string text,
                            engine::Color top, engine::Color bottom) {
   engine::ui::RectTransform& rect = Place(parent, std::move(name), place);
-  engine::ui::Image& face = Panel(rect, top, bottom, Darker(bottom, 0.6f), std::min(place.size.x, place.size.y) * 0.3f, 6);
+  engine::ui::Image& face =
+      Panel(rect, top, bottom, Darker(bottom, 0.6f), std::min(place.size.x, place.size.y) * 0.3f, 6);
   face.raycastTarget = true;
   auto* button = rect.gameObject().AddComponent<engine::ui::Button>();
   button->targetGraphic = &face;
@@ -83,7 +83,8 @@ engine::ui::Slider& Bar(engine::ui::RectTransform& rect, engine::Color fill, eng
   Panel(rect, {44, 36, 58, 235}, {28, 22, 38, 235}, {255, 255, 255, 230}, height * 0.5f, 4);
   engine::ui::RectTransform& area = Fill(rect.gameObject(), "Fill Area", 7);
   engine::ui::RectTransform& fillRect = Fill(area.gameObject(), "Fill");
-  engine::ui::Image& fillPicture = Panel(fillRect, fill, Darker(fill, 0.78f), engine::Color::Clear(), (height - 14) * 0.5f, 0);
+  engine::ui::Image& fillPicture =
+      Panel(fillRect, fill, Darker(fill, 0.78f), engine::Color::Clear(), (height - 14) * 0.5f, 0);
   fillPicture.shape.shadow = engine::Color::Clear();
   if (fillImage) *fillImage = &fillPicture;
   auto* slider = rect.gameObject().AddComponent<engine::ui::Slider>();

@@ -3,12 +3,11 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
-#include "game/lobby/daily/DailyGiftPanel.h"
-#include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/chapters/ChapterSelectionPopup.h"
 #include "game/lobby/chests/OpenChestPanel.h"
+#include "game/lobby/daily/DailyGiftPanel.h"
+#include "game/lobby/daily/DailyRewardPanel.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
-#include "game/ui/controls/UserLevelBar.h"
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/SettingsScreens.h"
 #include "game/lobby/shell/LobbyUIManager.h"
@@ -20,6 +19,7 @@
 #include "game/lobby/wheel/FortuneWheelManager.h"
 #include "game/scenes/LobbySceneParts.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin {
@@ -40,7 +40,8 @@ bool EventsUnlocked() {
 
 void BuildLobbyScene(engine::Scene&) {
   // The tutorial reads the loaded record, so it starts here and stays from then on.
-  if (!Tutorial::TutorialManager::instance) Tutorial::TutorialManager::Create(Tutorial::TutorialManager::LoadShippedSteps());
+  if (!Tutorial::TutorialManager::instance)
+    Tutorial::TutorialManager::Create(Tutorial::TutorialManager::LoadShippedSteps());
   // Wired while inactive, so every screen wakes with its parts in place.
   engine::GameObject* canvas = engine::CreateGameObject("LobbyCanvas");
   canvas->SetActive(false);

@@ -7,10 +7,10 @@
 #include "game/lobby/shell/StatusBar.h"
 #include "game/lobby/shell/Tabbar.h"
 #include "game/lobby/shell/TabbarButtonBase.h"
-#include "game/tutorial/TutorialKeys.h"
 #include "game/scenes/LobbySceneParts.h"
-#include "game/ui/look/CartoonLook.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -73,9 +73,10 @@ UI::Lobby::StatusBar* BuildStatusBar(GameObject& canvas, UI::Lobby::LobbyUIManag
 
   RectTransform* keys = Look::Node(g, "Keys", {0.5f, 0}, {0, -50}, {900, 90});
   Look::Panel(keys->gameObject(), PILL, 45, 5, false)->raycastTarget = false;
-  const std::array<std::pair<const char*, engine::Ref<engine::ui::Label>*>, 4> kinds{
-      {{"key_bronze", &bar->txtBKey}, {"key_silver", &bar->txtSKey}, {"key_gold", &bar->txtGKey},
-       {"key_epic", &bar->txtEpicKey}}};
+  const std::array<std::pair<const char*, engine::Ref<engine::ui::Label>*>, 4> kinds{{{"key_bronze", &bar->txtBKey},
+                                                                                      {"key_silver", &bar->txtSKey},
+                                                                                      {"key_gold", &bar->txtGKey},
+                                                                                      {"key_epic", &bar->txtEpicKey}}};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const float x = -330.0f + 220.0f * static_cast<float>(i);
     Icon(keys->gameObject(), "Key", {0.5f, 0.5f}, {x - 40, 0}, {76, 76}, kinds[i].first);
@@ -127,7 +128,8 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     button->icon = iconHolder;
 
     RectTransform* caption = Look::Node(slot->gameObject(), "Caption", {0.5f, 0}, {0, 34}, {width, 56});
-    engine::ui::Label* text = Look::Text(caption->gameObject(), "Text", UI::Term(TABS[i].caption), 40, Color::White(), true);
+    engine::ui::Label* text =
+        Look::Text(caption->gameObject(), "Text", UI::Term(TABS[i].caption), 40, Color::White(), true);
     text->color.a = 0;
     text->gameObject().SetActive(false);
     button->mainText = text;

@@ -14,10 +14,10 @@
 #include "game/lobby/heroes/PanelHeroes.h"
 #include "game/lobby/heroes/UpgradeEffect.h"
 #include "game/scenes/LobbySceneParts.h"
-#include "game/ui/controls/RowLayout.h"
 #include "game/tutorial/TutorialKeys.h"
-#include "game/ui/look/CartoonLook.h"
+#include "game/ui/controls/RowLayout.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -41,10 +41,11 @@ void BuildInnerTabs(GameObject& root, PanelHeroes& panel) {
     const char* icon;
     const char* caption;
   };
-  constexpr Tab TABS[] = {{"TabHeroes", "tab_heroes", "HEROES_TAB_HEROES"}, {"TabWeapons", "bow", "HEROES_TAB_WEAPONS"}};
+  constexpr Tab TABS[] = {{"TabHeroes", "tab_heroes", "HEROES_TAB_HEROES"},
+                          {"TabWeapons", "bow", "HEROES_TAB_WEAPONS"}};
   for (int i = 0; i < 2; ++i) {
-    RectTransform* rt = Look::Node(root, TABS[i].name, {0.5f, 1}, {-260.0f + 520.0f * static_cast<float>(i), -70},
-                                   {500, 110});
+    RectTransform* rt =
+        Look::Node(root, TABS[i].name, {0.5f, 1}, {-260.0f + 520.0f * static_cast<float>(i), -70}, {500, 110});
     GameObject& g = rt->gameObject();
     Look::Panel(g, Look::CREAM, 44, 7);
     GameObject& focus = Look::Fill(g, "Focus")->gameObject();
@@ -106,13 +107,13 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
   panel._particleUpgrade = UI::Lobby::UpgradeEffect::Create(details, {0, 0});
 
   for (int side : {-1, 1}) {
-    UI::ButtonBase* arrow = Look::Button(stage, side < 0 ? "PrevHero" : "NextHero", {0.5f, 0.5f},
-                                         {static_cast<float>(side) * 430.0f, 10}, {110, 160}, side < 0 ? "<" : ">",
-                                         Look::ORANGE);
+    UI::ButtonBase* arrow =
+        Look::Button(stage, side < 0 ? "PrevHero" : "NextHero", {0.5f, 0.5f}, {static_cast<float>(side) * 430.0f, 10},
+                     {110, 160}, side < 0 ? "<" : ">", Look::ORANGE);
     (side < 0 ? panel.btnPrevChar : panel.btnNextChar) = arrow;
   }
   UI::ButtonBase* fuse = Look::Button(stage, "Fuse", {0, 1}, {110, -60}, {180, 84},
-                                     engine::Localization::Shared().Get("HEROES_FUSE"), Look::GREY);
+                                      engine::Localization::Shared().Get("HEROES_FUSE"), Look::GREY);
   panel.btnFuse = fuse;
 
   // The weapon and the skills keep to the stage's bottom corners however tall it stands.

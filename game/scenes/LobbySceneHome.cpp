@@ -9,11 +9,11 @@
 #include "game/lobby/shell/PanelHome.h"
 #include "game/lobby/shell/SpreadColumn.h"
 #include "game/scenes/LobbySceneParts.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/controls/UIBadge.h"
 #include "game/ui/controls/UserLevelBar.h"
-#include "game/tutorial/TutorialKeys.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::LobbyScene {
 
@@ -26,13 +26,13 @@ using engine::ui::RectTransform;
 namespace {
 
 constexpr float ROUND_BUTTON = 150;
-constexpr float BUTTONS_TOP = 590;      // from the top of the home tab, under the chapter banner
-constexpr float BUTTONS_HEIGHT = 450;   // two rows with their captions
+constexpr float BUTTONS_TOP = 590;     // from the top of the home tab, under the chapter banner
+constexpr float BUTTONS_HEIGHT = 450;  // two rows with their captions
 constexpr float LIST_TOP = BUTTONS_TOP + BUTTONS_HEIGHT + 10;
 
 /// A round side button with an icon, a caption under it and a count badge.
-UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, const char* sprite,
-                           const char* caption, Look::Palette palette) {
+UI::ButtonBase* SideButton(GameObject& parent, const char* name, Vec2 position, const char* sprite, const char* caption,
+                           Look::Palette palette) {
   UI::ButtonBase* button =
       Look::Button(parent, name, {0.5f, 0.5f}, position, {ROUND_BUTTON, ROUND_BUTTON}, "", palette);
   button->buttonAnimType = UI::ButtonAnimationtype::Back;
@@ -101,8 +101,8 @@ void BuildChapterBanner(GameObject& home, UI::Lobby::PanelHome& panel) {
 
 /// Two rows of four round buttons between the banner and the list, big enough to fill a phone's width.
 void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
-  RectTransform* row = Look::Node(home, "Buttons", {0.5f, 1}, {0, -BUTTONS_TOP - BUTTONS_HEIGHT * 0.5f},
-                                  {1040, BUTTONS_HEIGHT});
+  RectTransform* row =
+      Look::Node(home, "Buttons", {0.5f, 1}, {0, -BUTTONS_TOP - BUTTONS_HEIGHT * 0.5f}, {1040, BUTTONS_HEIGHT});
   GameObject& g = row->gameObject();
   constexpr float step = 250, rowStep = 225;
   int placed = 0;

@@ -79,7 +79,8 @@ void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::arra
     UI::Lobby::PagedPanel* owner = &panel;
     button->onClick.AddListener([owner, index] { owner->Click_Tap(index); });
     RectTransform* caption = Look::Node(tab->gameObject(), "Caption", {0.5f, 0}, {0, 36}, {200, 50});
-    panel.textTap.emplace_back(Look::Text(caption->gameObject(), "Text", UI::Term(names[i]), 34, panel.colorDefault, true));
+    panel.textTap.emplace_back(
+        Look::Text(caption->gameObject(), "Text", UI::Term(names[i]), 34, panel.colorDefault, true));
     panel.menuTransform.emplace_back(tab);
     if (withIcons) {
       auto* mission = static_cast<UI::Lobby::PanelMission*>(&panel);
@@ -89,8 +90,7 @@ void BuildPages(UI::Lobby::PagedPanel& panel, GameObject& board, const std::arra
     }
     RectTransform* page = Look::Node(board, fmt::format("Page{0}", i), {1, 0.5f}, {-390, 60}, {740, 1160});
     Offer(page->gameObject(), {0, -90}, {700, 150}, offers[i]);
-    for (int r = 1; r <= 5; ++r)
-      Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", UI::Term(names[i]), r));
+    for (int r = 1; r <= 5; ++r) Row(page->gameObject(), r, icons[i], fmt::format("{0} {1}", UI::Term(names[i]), r));
     page->gameObject().SetActive(i == 0);
     panel.scrollRect.emplace_back(&page->gameObject());
   }
@@ -140,16 +140,21 @@ SidePanels BuildSidePanels(GameObject& canvas) {
   Offer(*board, {0, -450}, {780, 140}, "PASS_OFFER");
   for (int r = 0; r < 6; ++r) Row(*board, r + 3, "gift", UI::TermFormat("SEASON_REWARD", r + 1));
 
-  auto* patrol = SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "PATROL", Look::GREEN, &board);
+  auto* patrol =
+      SidePanel<UI::Lobby::PatrolEarningsPanel>(canvas, "PatrolEarningsPanel", "PATROL", Look::GREEN, &board);
   Picture(*board, {0.5f, 1}, {0, -300}, {300, 300}, "money_bag");
   RectTransform* time = Look::Node(*board, "Time", {0.5f, 1}, {0, -520}, {700, 80});
-  patrol->_txtPatrolTime = Look::Text(time->gameObject(), "Text", UI::TermFormat("PATROL_TIME", "00:00"), 48, Look::INK, false);
+  patrol->_txtPatrolTime =
+      Look::Text(time->gameObject(), "Text", UI::TermFormat("PATROL_TIME", "00:00"), 48, Look::INK, false);
   RectTransform* gold = Look::Node(*board, "Gold", {0.5f, 1}, {0, -620}, {700, 80});
-  patrol->_txtEarningGoldPerSecond = Look::Text(gold->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=coin> 0"), 44, Look::INK, false);
+  patrol->_txtEarningGoldPerSecond = Look::Text(
+      gold->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=coin> 0"), 44, Look::INK, false);
   RectTransform* exp = Look::Node(*board, "Exp", {0.5f, 1}, {0, -710}, {700, 80});
-  patrol->_txtEarningEXPPerSecond = Look::Text(exp->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=exp> 0"), 44, Look::INK, false);
+  patrol->_txtEarningEXPPerSecond =
+      Look::Text(exp->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=exp> 0"), 44, Look::INK, false);
   Offer(*board, {0, -850}, {760, 140}, "PATROL_OFFER");
-  patrol->_btnCollect = Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, UI::Term("COLLECT"), Look::GREEN);
+  patrol->_btnCollect =
+      Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, UI::Term("COLLECT"), Look::GREEN);
   patrol->_btnX2Collect = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
   patrol->_btnCollect->interactable = false;
   patrol->_btnX2Collect->interactable = false;

@@ -158,8 +158,9 @@ void BuildCoinRows(GameObject& content, const Data::GameTables& tables) {
   constexpr int PER_ROW = 3;
   const int count = 1 + static_cast<int>(tables.shop.coins.size());
   for (int first = 0; first < count; first += PER_ROW) {
-    GameObject& row = Look::Node(content, fmt::format("CoinRow{0}", first / PER_ROW + 1), {0.5f, 1}, {},
-                                 {CELL_WIDTH, 400})->gameObject();
+    GameObject& row =
+        Look::Node(content, fmt::format("CoinRow{0}", first / PER_ROW + 1), {0.5f, 1}, {}, {CELL_WIDTH, 400})
+            ->gameObject();
     const int inRow = std::min(PER_ROW, count - first);
     for (int i = 0; i < inRow; ++i) {
       const float x = (static_cast<float>(i) - static_cast<float>(inRow - 1) * 0.5f) * 340.0f;

@@ -27,12 +27,14 @@ void BuildWall(GameObject& root, PanelFormation& panel) {
   GameObject& wall = Look::Node(root, "Wall", {0.5f, 1}, {0, -400}, {1050, 440})->gameObject();
   Look::Panel(wall, WALL, 40, 8)->raycastTarget = false;
   for (int row = 0; row < 3; ++row) {  // the mortar lines
-    GameObject& line = Look::Node(wall, "Mortar", {0.5f, 0.5f}, {0, -120.0f + 120.0f * static_cast<float>(row)},
-                                  {1000, 8})->gameObject();
+    GameObject& line =
+        Look::Node(wall, "Mortar", {0.5f, 0.5f}, {0, -120.0f + 120.0f * static_cast<float>(row)}, {1000, 8})
+            ->gameObject();
     Look::Panel(line, {{120, 70, 40, 120}, {120, 70, 40, 120}}, 4, 0, false)->raycastTarget = false;
   }
   for (int i = 0; i < 4; ++i)
-    panel._slots.emplace_back(UI::Lobby::HeroSlotButton::Create(wall, i, {-384.0f + 256.0f * static_cast<float>(i), 0}));
+    panel._slots.emplace_back(
+        UI::Lobby::HeroSlotButton::Create(wall, i, {-384.0f + 256.0f * static_cast<float>(i), 0}));
 }
 
 /// The list of owned heroes that slides up from the bottom.

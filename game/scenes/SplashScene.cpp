@@ -11,17 +11,17 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
 #include "game/data/DataManager.h"
-#include "game/debug/LanguageSwitcher.h"
 #include "game/data/tables/TablesRepository.h"
+#include "game/debug/LanguageSwitcher.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/nettime/TimeManager.h"
+#include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/services/signin/GameServicesManager.h"
 #include "game/services/startup/DownloadProgressBar.h"
-#include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/services/startup/SplashManager.h"
+#include "game/ui/helpers/Terms.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/Loading.h"
-#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin {
 
@@ -128,8 +128,8 @@ GameObject& BuildBottomEffect(GameObject& canvas) {
   Look::Panel(effect->gameObject(), {{255, 236, 150, 0}, {255, 200, 80, 150}}, 0, 0, false)->raycastTarget = false;
   for (int i = 0; i < 5; ++i) {
     const float x = -400.0f + 200.0f * static_cast<float>(i);
-    Picture(effect->gameObject(), fmt::format("Sparkle{0}", i), {0.5f, 0.5f}, {x, (i % 2) ? -70.0f : -115.0f},
-            {70, 70}, "exp");
+    Picture(effect->gameObject(), fmt::format("Sparkle{0}", i), {0.5f, 0.5f}, {x, (i % 2) ? -70.0f : -115.0f}, {70, 70},
+            "exp");
   }
   effect->gameObject().SetActive(false);
   return effect->gameObject();

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
-#include "game/ui/tutorial/TutorialData.h"
 #include "game/ui/ScreenLinks.h"
+#include "game/ui/tutorial/TutorialData.h"
 
 namespace Tavrin::UI {
 class ButtonBase;

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/tutorial/TutorialData.h"
 #include "game/ui/screens/PanelBase.h"
+#include "game/ui/tutorial/TutorialData.h"
 
 namespace Tavrin::UI {
 class ButtonBase;

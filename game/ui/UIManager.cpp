@@ -1,7 +1,7 @@
 #include "game/ui/UIManager.h"
 
-#include "game/ui/tutorial/HandCursor.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/tutorial/HandCursor.h"
 
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"

@@ -8,8 +8,8 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/MessageType.h"
 #include "game/common/SingleInstance.h"
 #include "game/common/TabType.h"
@@ -41,7 +41,6 @@ class RewardPanel;
 /// is needed and then reused (one of each, nothing queued).
 class UIManager : public engine::Component, public Game::SingleInstance<UIManager, Game::Creation::ON_DEMAND> {
  public:
-
   static constexpr std::string_view POPUP_MESSAGE = "Prefabs/UI/Popup_Message";
   static constexpr std::string_view POPUP_CONFIRM = "Prefabs/UI/Popup_Confirm";
   static constexpr std::string_view POPUP_CONFIRM_WITH_IMAGE = "Prefabs/UI/Popup_ConfirmWithImage";

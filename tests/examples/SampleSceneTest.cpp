@@ -40,8 +40,8 @@ TEST(SampleScene, BuildsAndRendersHeadless) {
   };
   for (const Probe& p : probes) {
     const Color c = shot.Pixel(p.x, p.y);
-    EXPECT_TRUE(p.looks(c)) << p.what << " at (" << p.x << ", " << p.y << ") is " << int(c.r) << "," << int(c.g)
-                            << "," << int(c.b);
+    EXPECT_TRUE(p.looks(c)) << p.what << " at (" << p.x << ", " << p.y << ") is " << int(c.r) << "," << int(c.g) << ","
+                            << int(c.b);
   }
   EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0u);
 }

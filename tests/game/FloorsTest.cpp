@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's folders from the bottom floor up (docs/ARCHITECTURE.md); main.cpp stands above them all.
-const std::vector<std::string> FLOORS = {"common",   "data",  "audio", "ui",    "services", "content",
+const std::vector<std::string> FLOORS = {"common",   "data",  "audio", "ui",     "services", "content",
                                          "tutorial", "debug", "lobby", "battle", "scenes"};
 
 // The floor of a path below game/ ("data/tables/ShopData.h" -> 1), FLOORS.size() for main.cpp, -1 for none.

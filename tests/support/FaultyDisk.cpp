@@ -51,9 +51,7 @@ int FileControl(sqlite3_file* f, int op, void* arg) {
   return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg);
 }
 int SectorSize(sqlite3_file* f) { return Of(f)->real()->pMethods->xSectorSize(Of(f)->real()); }
-int DeviceCharacteristics(sqlite3_file* f) {
-  return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real());
-}
+int DeviceCharacteristics(sqlite3_file* f) { return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real()); }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
   return Of(f)->real()->pMethods->xShmMap(Of(f)->real(), page, size, extend, out);
 }

@@ -70,7 +70,8 @@ testing::AssertionResult LooksAsDrawnAfresh(engine::HeadlessApp& app, int tolera
   if (over > static_cast<int>(cached.size() / 2'000) || worst > 48)
     return testing::AssertionFailure() << over << " pixels differ by more than " << tolerance << " (the worst by "
                                        << worst << "), the first at " << firstX << ", " << firstY;
-  return testing::AssertionSuccess() << over << " pixels differ by more than " << tolerance << ", the worst by " << worst;
+  return testing::AssertionSuccess() << over << " pixels differ by more than " << tolerance << ", the worst by "
+                                     << worst;
 }
 
 }  // namespace testsupport

@@ -7,10 +7,10 @@ namespace testsupport {
 
 StaticWebServer::StaticWebServer(const std::filesystem::path& folder) {
   // Port 0: the system picks a free one, which the server names in its first line.
-  process_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
-                               folder.string()},
-      true);
+  process_ =
+      std::make_unique<ChildProcess>(std::vector<std::string>{"python3", "-u", "-m", "http.server", "0", "--bind",
+                                                              "127.0.0.1", "--directory", folder.string()},
+                                     true);
   if (!process_->started()) {
     error_ = "python3 could not be started";
     return;

@@ -19,8 +19,8 @@ class TestHttpServer {
     /// Content-Length announced; when larger than the body, the connection is
     /// closed after the body, so the client sees an answer cut short.
     std::size_t announcedLength = std::string::npos;
-    std::string location;  // sent as Location (redirects)
-    int delayMs = 0;       // wait before answering (time-outs)
+    std::string location;              // sent as Location (redirects)
+    int delayMs = 0;                   // wait before answering (time-outs)
     std::vector<std::string> headers;  // more header lines, "Name: value"
   };
 

@@ -54,8 +54,7 @@ struct LiveOps : ::testing::Test {
   ~LiveOps() override { ServiceSettings::SetCurrent({}); }
 
   void Publish(const std::string& version) {
-    Tavrin::Authoring::PublishRelease(
-        {content, version, 0, server->Url("/" + version), site / version, EnemyIds()});
+    Tavrin::Authoring::PublishRelease({content, version, 0, server->Url("/" + version), site / version, EnemyIds()});
   }
   // The operator points the game at a release: the data folder's settings file.
   void PointAt(const std::string& version) {
@@ -114,7 +113,8 @@ TEST_F(LiveOps, APublishedReleaseIsDownloadedPlayedReplacedAndADamagedOneRefused
   EXPECT_EQ(first.worldVersion, "v1");
   const std::string played = Play("1-1");
   EXPECT_TRUE(played.starts_with("victory") || played.starts_with("defeat")) << played;
-  EXPECT_TRUE(std::regex_search(played, std::regex(R"(waves=\d/2 )"))) << "the downloaded level's two waves: " << played;
+  EXPECT_TRUE(std::regex_search(played, std::regex(R"(waves=\d/2 )")))
+      << "the downloaded level's two waves: " << played;
 
   Rename(content / "chapter02", "Ember Pass Rebuilt");
   Publish("v2");

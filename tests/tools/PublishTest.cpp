@@ -46,7 +46,8 @@ TEST_F(Publishing, MakesAServableReleaseAndTheSameInputGivesTheSameBytes) {
   const std::set<std::string> files{"world.json", "1.json", "2.json", "manifest.json", "remote-config.json"};
   ASSERT_EQ(Names(root / "a"), files);
   ASSERT_EQ(Names(root / "b"), files);
-  for (const std::string& name : files) EXPECT_EQ(ReadFileBytes(root / "a" / name), ReadFileBytes(root / "b" / name)) << name;
+  for (const std::string& name : files)
+    EXPECT_EQ(ReadFileBytes(root / "a" / name), ReadFileBytes(root / "b" / name)) << name;
 
   const std::string base = "https://cdn.tavrin.example/releases/5";
   EXPECT_EQ(first.chapters, 2);
@@ -86,8 +87,8 @@ TEST_F(Publishing, RefusesBadInputAndLeavesNothingBehind) {
       {"a folder already in use", [&](PublishOptions& o) { o.out = root / "used"; }, "already holds files"},
       {"plain http", [](PublishOptions& o) { o.baseUrl = "http://cdn.tavrin.example/5"; }, "\"--base-url\""},
       {"a bar in the version", [](PublishOptions& o) { o.version = "5|x"; }, "without \"|\""},
-      {"a gap in the chapters",
-       [&](PublishOptions&) { fs::rename(content / "chapter02", content / "chapter03"); }, "without gaps"},
+      {"a gap in the chapters", [&](PublishOptions&) { fs::rename(content / "chapter02", content / "chapter03"); },
+       "without gaps"},
       {"a chapter that does not validate",
        [&](PublishOptions&) {
          // The first wave's first spawn row (its scales change with tuning) names an enemy nobody has.

@@ -110,7 +110,8 @@ TEST(Xlsx, NumbersInTheSheetThatAreNoneOrTooLargeAreRefusedWithTheirPart) {
     AddEntry(z, "xl/_rels/workbook.xml.rels",
              R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)");
     AddEntry(z, "xl/sharedStrings.xml", "<sst><si><t>KEY</t></si></sst>");
-    AddEntry(z, "xl/worksheets/sheet1.xml", std::string("<worksheet><sheetData>") + c.sheetData + "</sheetData></worksheet>");
+    AddEntry(z, "xl/worksheets/sheet1.xml",
+             std::string("<worksheet><sheetData>") + c.sheetData + "</sheetData></worksheet>");
     ASSERT_EQ(zip_close(z), 0);
     XlsxReader reader(path);
     try {

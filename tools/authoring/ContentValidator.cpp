@@ -56,8 +56,9 @@ void CheckChapter(const Content::Chapter& c, int chapter, const std::set<int>& e
   if (c.basic.id != chapter) out.push_back({chapter, 0, fmt::format("the file carries chapter id {0}", c.basic.id)});
   if (c.levels.empty()) out.push_back({chapter, 0, "has no level"});
   if (c.levels.size() > Content::ContentLimits::MAX_LEVELS)
-    out.push_back({chapter, 0, fmt::format("has {0} levels; at most {1} are played", c.levels.size(),
-                                           Content::ContentLimits::MAX_LEVELS)});
+    out.push_back(
+        {chapter, 0,
+         fmt::format("has {0} levels; at most {1} are played", c.levels.size(), Content::ContentLimits::MAX_LEVELS)});
   for (std::size_t l = 0; l < c.levels.size(); ++l)
     CheckLevel(c.levels[l], chapter, static_cast<int>(l) + 1, enemyIds, out);
 }

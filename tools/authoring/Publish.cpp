@@ -35,8 +35,10 @@ std::vector<fs::path> ChapterSources(const fs::path& contentDir) {
     if (!name.starts_with("chapter")) continue;
     std::string_view digits(name);
     digits.remove_prefix(7);
-    if (entry.is_regular_file() && digits.ends_with(".xlsx")) digits.remove_suffix(5);
-    else if (!entry.is_directory()) continue;
+    if (entry.is_regular_file() && digits.ends_with(".xlsx"))
+      digits.remove_suffix(5);
+    else if (!entry.is_directory())
+      continue;
     int number = 0;
     const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (err != std::errc{} || end != digits.data() + digits.size() || number < 1) continue;
@@ -57,7 +59,8 @@ std::vector<fs::path> ChapterSources(const fs::path& contentDir) {
 void CheckOptions(const PublishOptions& o) {
   if (o.version.empty() || o.version.find('|') != std::string::npos)
     Fail("--version must be a label without \"|\" (the game splits the remote value there)");
-  if (o.baseUrl.empty() || o.baseUrl.find('|') != std::string::npos) Fail("--base-url must be an address without \"|\"");
+  if (o.baseUrl.empty() || o.baseUrl.find('|') != std::string::npos)
+    Fail("--base-url must be an address without \"|\"");
   if (const auto why = Services::RefuseServiceAddress("--base-url", o.baseUrl)) Fail(*why);
   std::error_code ec;
   if (fs::exists(o.out, ec) && !(fs::is_directory(o.out, ec) && fs::is_empty(o.out, ec)))

@@ -10,7 +10,7 @@ struct PublishOptions {
   std::filesystem::path contentDir;  // chapter01/, chapter02/, ... (CSV folders) or chapter01.xlsx, ...
   std::string version;               // the release's version label
   int versionCode = 0;
-  std::string baseUrl;  // where the release folder will be served; the index links point there
+  std::string baseUrl;        // where the release folder will be served; the index links point there
   std::filesystem::path out;  // the release folder to make; must not exist or be empty
   std::set<int> enemyIds;     // the enemy kinds the game has (validation)
 };
@@ -18,7 +18,7 @@ struct PublishOptions {
 /// What a publish made.
 struct PublishedRelease {
   int chapters = 0;
-  std::uintmax_t bytes = 0;       // of the content files
+  std::uintmax_t bytes = 0;      // of the content files
   std::string worldDataVersion;  // the remote value that points players' games at it
 };
 

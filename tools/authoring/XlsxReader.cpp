@@ -66,8 +66,8 @@ struct XmlWalk {
 };
 
 void ParseXml(const std::string& xml, XmlHandlers& h, const std::string& part) {
-  const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(
-      XML_ParserCreate("UTF-8"), &XML_ParserFree);
+  const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                                             &XML_ParserFree);
   XML_Parser p = parser.get();
   XmlWalk walk{p, h, nullptr};
   XML_SetUserData(p, &walk);
@@ -216,8 +216,8 @@ std::optional<Worksheet> XlsxReader::Read(const std::string& worksheet) {
     auto& cells = rows[static_cast<std::size_t>(row - 1)];
     const int column = ref.empty() ? static_cast<int>(cells.size()) : ColumnOf(ref, part->second);
     if (column < 0) return;
-    if (column >= MAX_COLUMNS) throw ImportError(fmt::format("{0}: row {1} has more than {2} cells", part->second, row,
-                                                             MAX_COLUMNS));
+    if (column >= MAX_COLUMNS)
+      throw ImportError(fmt::format("{0}: row {1} has more than {2} cells", part->second, row, MAX_COLUMNS));
     if (static_cast<int>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
     cells[static_cast<std::size_t>(column)] = std::move(text);
   };

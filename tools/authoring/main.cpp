@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
     } else if (*inspect) {
       std::cout << Authoring::InspectContentFile(file) << "\n";
     } else if (*publish) {
-      const auto release = Authoring::PublishRelease(
-          {source, version, versionCode, baseUrl, out, EnemyIds(resourcesFolder)});
+      const auto release =
+          Authoring::PublishRelease({source, version, versionCode, baseUrl, out, EnemyIds(resourcesFolder)});
       std::cout << fmt::format(
           "Published content {0}: {1} chapter(s), {2} bytes, in {3}\n"
           "Upload the folder as it is to {4}, then set the remote value world_data_version to:\n  {5}\n"

@@ -27,7 +27,8 @@ engine::GameObject& Card(engine::GameObject& root, engine::Vec2 size, float y, L
 
 engine::ui::Image& Icon(engine::GameObject& parent, std::string name, std::string sprite, engine::Vec2 anchor,
                         engine::Vec2 position, engine::Vec2 size) {
-  auto* image = Look::Node(parent, std::move(name), anchor, position, size)->gameObject().AddComponent<engine::ui::Image>();
+  auto* image =
+      Look::Node(parent, std::move(name), anchor, position, size)->gameObject().AddComponent<engine::ui::Image>();
   image->sprite = std::move(sprite);
   image->preserveAspect = true;
   image->raycastTarget = false;

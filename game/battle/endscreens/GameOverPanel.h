@@ -40,7 +40,7 @@ class GameOverPanel : public GamePanel {
   engine::Color _gameOverColor{255, 92, 80, 255};
   engine::Color _reviveColor{110, 230, 90, 255};
   UI::Look::Palette _gemReviveLook = UI::Look::GREEN;  // the gem button when the player can pay
-  UI::Look::Palette _gemShortLook = UI::Look::GREY;   // and when the gems are too few
+  UI::Look::Palette _gemShortLook = UI::Look::GREY;    // and when the gems are too few
   int curCost = GEMS_PER_REVIVE;
   bool _revivedWithAds = false;  // the advert revive of this battle is used
 

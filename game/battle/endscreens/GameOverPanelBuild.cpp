@@ -46,22 +46,22 @@ engine::GameObject& Group(engine::GameObject& parent, std::string name) {
 
 engine::GameObject& BuildReviveOffer(engine::GameObject& card, GameOverPanel& panel) {
   engine::GameObject& offer = Group(card, "ReviveOffer");
-  EndScreenLook::Caption(offer, "Title", UI::Term("REVIVE_QUESTION"), {0.5f, 1}, {0, -450}, {700, 90}, 72, Look::INK, false);
+  EndScreenLook::Caption(offer, "Title", UI::Term("REVIVE_QUESTION"), {0.5f, 1}, {0, -450}, {700, 90}, 72, Look::INK,
+                         false);
   UI::ButtonBase* gems = Look::Button(offer, "GemRevive", {0.5f, 1}, {-205, -830}, {380, 150}, "", Look::GREEN);
   panel._btnGemRevive = gems;
   panel._txtRevive = gems->txtTitle;
   panel._btnAdsRevive = Look::Button(offer, "AdsRevive", {0.5f, 1}, {205, -830}, {380, 150},
                                      EndScreenLook::WithIcon("ui_advert", UI::Term("FREE")), Look::ORANGE);
-  EndScreenLook::Caption(offer, "Hint", UI::Term("REVIVE_HINT"), {0.5f, 1}, {0, -945}, {800, 56}, 34,
-                         HINT, false);
+  EndScreenLook::Caption(offer, "Hint", UI::Term("REVIVE_HINT"), {0.5f, 1}, {0, -945}, {800, 56}, 34, HINT, false);
   return offer;
 }
 
 engine::GameObject& BuildHomeOffer(engine::GameObject& card) {
   engine::GameObject& offer = Group(card, "HomeOffer");
-  EndScreenLook::Caption(offer, "Title", UI::Term("WALL_FALLEN"), {0.5f, 1}, {0, -470}, {800, 90}, 64, Look::INK, false);
-  EndScreenLook::Caption(offer, "Hint", UI::Term("DEFEAT_HINT"), {0.5f, 1}, {0, -580}, {800, 70}, 42,
-                         HINT, false);
+  EndScreenLook::Caption(offer, "Title", UI::Term("WALL_FALLEN"), {0.5f, 1}, {0, -470}, {800, 90}, 64, Look::INK,
+                         false);
+  EndScreenLook::Caption(offer, "Hint", UI::Term("DEFEAT_HINT"), {0.5f, 1}, {0, -580}, {800, 70}, 42, HINT, false);
   EndScreenLook::Icon(offer, "Heroes", "char_1_small", {0.5f, 1}, {-120, -760}, {170, 170});
   EndScreenLook::Icon(offer, "Upgrade", "ui_upgrade", {0.5f, 1}, {90, -760}, {150, 150});
   return offer;
@@ -118,7 +118,8 @@ void BuildAnimator(engine::GameObject& root, GameOverPanel& panel, const DefeatP
                         Show(parts.reviving, true);
                         if (GameOverPanel* p = self.Get()) p->StartRevivingCount();
                       }});
-  for (const std::string* trigger : {&panel._showReviveTrigger, &panel._showHomeTrigger, &panel._showReviveCountTrigger})
+  for (const std::string* trigger :
+       {&panel._showReviveTrigger, &panel._showHomeTrigger, &panel._showReviveCountTrigger})
     animator->AddTransition("", *trigger, *trigger);
   panel._anim = animator;
 }
@@ -137,8 +138,8 @@ GameOverPanel& BuildGameOverPanel(engine::GameObject& parent) {
   parts.reviveOffer = &BuildReviveOffer(card, *panel);
   parts.homeOffer = &BuildHomeOffer(card);
   engine::GameObject& reviving = Group(card, "Reviving");
-  EndScreenLook::Caption(reviving, "Title", UI::Term("REVIVING"), {0.5f, 1}, {0, -450}, {700, 90}, 72, {52, 170, 62, 255},
-                         false);
+  EndScreenLook::Caption(reviving, "Title", UI::Term("REVIVING"), {0.5f, 1}, {0, -450}, {700, 90}, 72,
+                         {52, 170, 62, 255}, false);
   parts.reviving = &reviving;
   parts.badge = &BuildTimerBadge(card, *panel);
   parts.leave = &BuildLeave(card, *panel);

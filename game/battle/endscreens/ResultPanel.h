@@ -35,7 +35,7 @@ class ResultPanel : public GamePanel {
   /// By reward type: gem, coin, EXP, key, hero, spin ticket, weapon, weapon scroll.
   std::array<engine::Ref<UI::RewardCell>, REWARD_CELLS> _rewardCells;
   engine::Ref<engine::GameObject> _rewardRow;  // the cells' parent, laid out in rows
-  int _cellsPerRow = 5;                         // more rewards than this shrink to two rows
+  int _cellsPerRow = 5;                        // more rewards than this shrink to two rows
   ChapterLevel _chapter;
 
   using GamePanel::Show;

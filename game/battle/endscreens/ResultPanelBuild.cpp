@@ -29,9 +29,11 @@ StarDisplay& BuildStars(engine::GameObject& card) {
     float size, turn;
   } slots[StarDisplay::STARS] = {{{-235, -35}, 200, 14}, {{0, 15}, 260, 0}, {{235, -35}, 200, -14}};
   for (std::size_t i = 0; i < StarDisplay::STARS; ++i) {
-    engine::GameObject& slot = Look::Node(row, "Slot", {0.5f, 0.5f}, slots[i].at, {slots[i].size, slots[i].size})->gameObject();
+    engine::GameObject& slot =
+        Look::Node(row, "Slot", {0.5f, 0.5f}, slots[i].at, {slots[i].size, slots[i].size})->gameObject();
     slot.transform().localRotation = slots[i].turn;
-    EndScreenLook::Icon(slot, "Empty", "star", {0.5f, 0.5f}, {}, {slots[i].size, slots[i].size}).color = {86, 74, 128, 255};
+    EndScreenLook::Icon(slot, "Empty", "star", {0.5f, 0.5f}, {}, {slots[i].size, slots[i].size}).color = {86, 74, 128,
+                                                                                                          255};
     engine::ui::Image& lit = EndScreenLook::Icon(slot, "Lit", "star", {0.5f, 0.5f}, {}, {slots[i].size, slots[i].size});
     lit.gameObject().SetActive(false);
     display->litStars[i] = &lit;
@@ -93,7 +95,8 @@ ResultPanel& BuildResultPanel(engine::GameObject& parent) {
   auto* panel = root.AddComponent<ResultPanel>();
   engine::GameObject& card = EndScreenLook::Card(root, CARD, 70, Look::CREAM);
   EndScreenLook::Icon(card, "PartyLeft", "ui_party", {0, 1}, {40, -40}, {170, 170}).transform().localRotation = 20;
-  EndScreenLook::Icon(card, "PartyRight", "ui_party", {1, 1}, {-40, -40}, {170, 170}).transform().localScale = {-1, 1, 1};
+  EndScreenLook::Icon(card, "PartyRight", "ui_party", {1, 1}, {-40, -40}, {170, 170}).transform().localScale = {-1, 1,
+                                                                                                                1};
   Look::Ribbon(card, {0, 20}, 720, UI::Term("VICTORY"), Look::GREEN);
 
   StarDisplay& stars = BuildStars(card);

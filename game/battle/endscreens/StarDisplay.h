@@ -13,7 +13,7 @@ namespace Tavrin::GamePlay {
 class StarDisplay : public engine::Component {
  public:
   static constexpr std::size_t STARS = 3;
-  static constexpr float FIRST_DELAY = 0.3f;   // seconds after the screen opens
+  static constexpr float FIRST_DELAY = 0.3f;  // seconds after the screen opens
   static constexpr float STAR_INTERVAL = 0.35f;
 
   std::array<engine::Ref<engine::ui::Image>, STARS> litStars;

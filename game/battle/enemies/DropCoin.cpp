@@ -20,7 +20,7 @@ void DropCoin::Init(int value) {
   if (engine::SpriteRenderer* sprite = _sprite.Get()) {
     sprite->opacity = 0.2f;
     fade_ = engine::Tweens::To([sprite] { return sprite->opacity; }, [sprite](float o) { sprite->opacity = o; }, 1,
-                              _dropDuration)
+                               _dropDuration)
                 .SetTarget(sprite);
   }
   engine::Transform& t = transform();

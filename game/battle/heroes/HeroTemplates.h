@@ -25,7 +25,7 @@ struct HeroPaths {
 struct HeroTemplate {
   Data::UnitDataDetail detail;
   std::shared_ptr<const engine::SkeletonData> skeleton;  // HeroSkeleton(detail), shared by every instance
-  const engine::Prefab* muzzle = nullptr;                 // its muzzle flash's template
+  const engine::Prefab* muzzle = nullptr;                // its muzzle flash's template
 };
 
 /// The idle, shooting and skill motions of a hero kind, with the events its attack and skill wait for.

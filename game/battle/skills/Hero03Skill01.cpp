@@ -7,7 +7,7 @@ namespace Tavrin::GamePlay {
 namespace {
 constexpr float SHADOW_START_SCALE = 2;
 constexpr float SHELL_START_SCALE = 1.7f;
-}
+}  // namespace
 
 void Hero03Skill01::OnDrop() {
   if (engine::GameObject* shadow = _shadow.Get()) {

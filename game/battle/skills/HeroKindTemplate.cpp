@@ -132,8 +132,9 @@ HeroController* AddHeroKind(engine::GameObject& root, const Data::UnitDataDetail
     case 2: guide = &AddDragGuide(root, icon, {Hero02Skill01::DAMAGE_RADIUS, 0, {150, 255, 110, 255}}); break;
     case 3: guide = &AddDragGuide(root, icon, {BlastSkill::DEFAULT_RADIUS, 0, {255, 90, 70, 255}}); break;
     case 4:
-      guide = &AddDragGuide(root, icon, {BlastSkill::DEFAULT_RADIUS,
-                                         BlastSkill::DEFAULT_RADIUS + Hero04::RAIN_HALF_WIDTH, {255, 160, 50, 255}});
+      guide = &AddDragGuide(
+          root, icon,
+          {BlastSkill::DEFAULT_RADIUS, BlastSkill::DEFAULT_RADIUS + Hero04::RAIN_HALF_WIDTH, {255, 160, 50, 255}});
       break;
     default: guide = &AddDragGuide(root, icon, {BlastSkill::DEFAULT_RADIUS, 0, {255, 205, 70, 255}}); break;
   }

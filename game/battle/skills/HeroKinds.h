@@ -30,7 +30,7 @@ class Hero03 : public HeroController {
 class Hero04 : public HeroController {
  public:
   static constexpr int RAIN_COUNT = 8;
-  static constexpr float RAIN_HALF_WIDTH = 1.5f;   // world units either side of the aimed point
+  static constexpr float RAIN_HALF_WIDTH = 1.5f;  // world units either side of the aimed point
   static constexpr float RAIN_HALF_HEIGHT = 1.0f;
 
   bool _isSkillInProcessing = false;

@@ -76,8 +76,8 @@ SkillButton& BuildButton(engine::GameObject& bar, int slot) {
   fill.fillClockwise = false;
   fill.raycastTarget = false;
 
-  Image& ring = AddRound(root, "Ring", size, Style(engine::Color::Clear(), engine::Color::Clear(),
-                                                   {255, 206, 64, 255}, 7));
+  Image& ring =
+      AddRound(root, "Ring", size, Style(engine::Color::Clear(), engine::Color::Clear(), {255, 206, 64, 255}, 7));
   ring.raycastTarget = false;
 
   auto* button = root.AddComponent<SkillButton>();

@@ -17,11 +17,11 @@ class SkillButton;
 class SkillButtonBar : public engine::Component, public Game::SingleInstance<SkillButtonBar> {
  public:
   // On the wall's face between the heroes' feet and the wall's health bar, clear of both.
-  static constexpr float BUTTON_SIZE = 136;     // canvas pixels
-  static constexpr float BELOW_HERO = 168;      // from the hero's stand down to the button's centre
+  static constexpr float BUTTON_SIZE = 136;  // canvas pixels
+  static constexpr float BELOW_HERO = 168;   // from the hero's stand down to the button's centre
   /// The tutorial key of the skill hint: recorded when it shows, so it shows once.
   static constexpr std::string_view SKILL_HINT_KEY = "SKILL_HINT";
-  static constexpr float LOWEST_CENTRE = 120;   // never closer to the screen's bottom edge
+  static constexpr float LOWEST_CENTRE = 120;  // never closer to the screen's bottom edge
 
   void Awake() override { Claim(this); }
   void OnDestroy() override { Release(this); }

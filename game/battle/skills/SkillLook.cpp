@@ -62,8 +62,6 @@ void Tether::LateUpdate() {
   line->points[1] = b->transform().GetPosition();
 }
 
-void Spin::Update() {
-  transform().localRotation += speed * engine::Time::UnscaledDeltaTime();
-}
+void Spin::Update() { transform().localRotation += speed * engine::Time::UnscaledDeltaTime(); }
 
 }  // namespace Tavrin::GamePlay

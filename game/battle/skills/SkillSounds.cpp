@@ -15,9 +15,10 @@ using engine::synth::Wave;
 Score Poison() {
   Score s{0.7f};
   s.Add(Tone(0, 0.05f, 3000, Wave::Noise, 0.3f, {0.001f, 0.03f, 0.2f, 0.03f}, 1800));  // the glass
-  for (int i = 0; i < 5; ++i) {  // bubbles rising
+  for (int i = 0; i < 5; ++i) {                                                        // bubbles rising
     const float t = 0.08f + 0.11f * static_cast<float>(i);
-    s.Add(Tone(t, 0.06f, 300 + 60.0f * static_cast<float>(i % 3), Wave::Sine, 0.22f, {0.005f, 0.03f, 0.3f, 0.03f}, 700));
+    s.Add(
+        Tone(t, 0.06f, 300 + 60.0f * static_cast<float>(i % 3), Wave::Sine, 0.22f, {0.005f, 0.03f, 0.3f, 0.03f}, 700));
   }
   return s;
 }
@@ -46,8 +47,8 @@ Score Explosion() {
 }  // namespace
 
 SkillSounds SkillSounds::Create() {
-  return {engine::AudioClip::Synthesize("SkillPoison", Poison()),
-          engine::AudioClip::Synthesize("SkillDrop", Drop()), engine::AudioClip::Synthesize("SkillFuse", Fuse()),
+  return {engine::AudioClip::Synthesize("SkillPoison", Poison()), engine::AudioClip::Synthesize("SkillDrop", Drop()),
+          engine::AudioClip::Synthesize("SkillFuse", Fuse()),
           engine::AudioClip::Synthesize("SkillExplosion", Explosion())};
 }
 

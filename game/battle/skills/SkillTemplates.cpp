@@ -33,8 +33,8 @@ GrowAndFade& AddGrowAndFade(engine::GameObject& object, float from, float to, fl
 /// The explosion shared by every blast, sized to its damage radius.
 engine::GameObject& AddExplosion(engine::GameObject& root, float radius, const BattleLooks& looks) {
   engine::GameObject& boom = Hidden(AddChild(root, "Explosion"));
-  engine::SpriteRenderer& scorch = AddSprite(boom, "Scorch", "dot", radius * 0.8f, SkillSorting::GROUND_MARK,
-                                             looks.colors.blastScorch);
+  engine::SpriteRenderer& scorch =
+      AddSprite(boom, "Scorch", "dot", radius * 0.8f, SkillSorting::GROUND_MARK, looks.colors.blastScorch);
   scorch.width = radius * 1.6f;
   AddGrowAndFade(scorch.gameObject(), 0.8f, 1.0f, 1.2f);
   engine::SpriteRenderer& flash =

@@ -20,7 +20,7 @@ struct SkillPaths {
 /// What falls from the sky in a falling blast.
 struct ShellLook {
   std::string sprite;
-  float turn = 0;  // degrees that make the picture point down
+  float turn = 0;      // degrees that make the picture point down
   engine::Color ring;  // the lock-on ring where it lands
 };
 

@@ -149,8 +149,8 @@ void BattlefieldBackdrop::DrawLanes(engine::Renderer& r, const engine::CameraVie
   }
 }
 
-void BattlefieldBackdrop::DrawDecoration(engine::Renderer& r, const engine::CameraView& camera,
-                                         const FieldTheme& theme, const Decoration& d, std::size_t index) {
+void BattlefieldBackdrop::DrawDecoration(engine::Renderer& r, const engine::CameraView& camera, const FieldTheme& theme,
+                                         const Decoration& d, std::size_t index) {
   const Canvas c{camera, camera.PixelsPerUnit()};
   const engine::Vec2 at = c.At(d.position);
   const float s = c.Px(d.size);
@@ -186,8 +186,8 @@ void BattlefieldBackdrop::DrawDecoration(engine::Renderer& r, const engine::Came
       for (std::size_t i = 0; i < 5; ++i) {
         const float fx = (Hash(index * 7 + i, 11) - 0.5f) * s;
         const float fy = (Hash(index * 7 + i, 13) - 0.5f) * s * 0.6f;
-        const engine::Color petal = theme.flowers.empty() ? engine::Color::White()
-                                                          : theme.flowers[(index + i) % theme.flowers.size()];
+        const engine::Color petal =
+            theme.flowers.empty() ? engine::Color::White() : theme.flowers[(index + i) % theme.flowers.size()];
         r.DrawCircle({at.x + fx, at.y + fy}, s * 0.09f, Solid(petal));
         r.DrawCircle({at.x + fx, at.y + fy}, s * 0.035f, Solid({255, 214, 64, 255}));
       }

@@ -16,7 +16,7 @@ class ShapeRenderer : public engine::WorldDrawable {
   engine::Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
   float cornerRadius = 0;          // world units; clamped to half the shorter side
   engine::ShapeStyle style = engine::ShapeStyle::Solid(engine::Color::White());
-  float opacity = 1;               // multiplies every colour's alpha
+  float opacity = 1;  // multiplies every colour's alpha
 
   /// Sets the fill (both gradient ends).
   void SetColor(engine::Color color);

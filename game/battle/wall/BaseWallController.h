@@ -25,8 +25,8 @@ class BaseWallController : public engine::Component, public Game::SingleInstance
   UnitState State = UnitState::ALIVE;
   int maxHP = 500;
   int curHP = 500;
-  Data::UnitBaseInfo baseInfo;                  // only hp is read
-  engine::Ref<engine::SpriteRenderer> sprite;   // the wall's own picture when not set
+  Data::UnitBaseInfo baseInfo;                 // only hp is read
+  engine::Ref<engine::SpriteRenderer> sprite;  // the wall's own picture when not set
   engine::Ref<WallHPBar> hpBar;
   engine::Ref<engine::Animator> _animator;
   std::string _triggerHit = "Hit";

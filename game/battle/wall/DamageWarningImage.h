@@ -10,7 +10,7 @@ namespace Tavrin::GamePlay {
 class DamageWarningImage : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> _img;  // the image on this object when not set
-  float _fadeDefault = 0;                // resting opacity
+  float _fadeDefault = 0;               // resting opacity
   float _fadeHit = 0.2f;
   float _duration = 0.5f;
   bool _isShowing = false;

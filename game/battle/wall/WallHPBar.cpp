@@ -31,7 +31,8 @@ void WallHPBar::UpdateHPBar(int current, int max) {
   _currentPercent = static_cast<float>(100.0 * current / max);
   if (bar) bar->SetValueWithoutNotify(fraction);
   WriteHealth(text, current, max);
-  if (fill) fill->color = _currentPercent > _mediumHP ? _highColor : _currentPercent > _lowHP ? _mediumColor : _lowColor;
+  if (fill)
+    fill->color = _currentPercent > _mediumHP ? _highColor : _currentPercent > _lowHP ? _mediumColor : _lowColor;
 }
 
 }  // namespace Tavrin::GamePlay

@@ -10,7 +10,8 @@
 namespace Tavrin::Data {
 
 DamageInfo UnitData::GetSkillDmgInfo(const SkillData& skill) const {
-  return DamageInfo(engine::SaturatingCast<std::int32_t>(skill.percentDmg * static_cast<float>(dmg)), critRate, critDmgScale);
+  return DamageInfo(engine::SaturatingCast<std::int32_t>(skill.percentDmg * static_cast<float>(dmg)), critRate,
+                    critDmgScale);
 }
 
 const UnitLevel& UnitDataDetail::GetLevelData(std::int32_t curLevel) const {

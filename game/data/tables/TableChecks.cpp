@@ -134,14 +134,15 @@ void CheckCalendar(const DailyRewardsData& calendar, Problems& problems) {
     const CalendarReward& day = calendar.rewards[i];
     if (!CalendarRewardType(day.unit))
       problems.push_back(fmt::format("Data/DailyRewards: day {0}: the unit \"{1}\" grants nothing", i + 1, day.unit));
-    if (day.reward <= 0) problems.push_back(fmt::format("Data/DailyRewards: day {0}: the amount must be above 0", i + 1));
+    if (day.reward <= 0)
+      problems.push_back(fmt::format("Data/DailyRewards: day {0}: the amount must be above 0", i + 1));
   }
 }
 
 void CheckWheel(const FortuneWheelData& wheel, Problems& problems) {
   if (wheel.rewards.size() != FortuneWheelData::SECTORS)
-    problems.push_back(fmt::format("Data/FortuneWheel: has {0} prizes, the wheel has {1} sectors",
-                                   wheel.rewards.size(), FortuneWheelData::SECTORS));
+    problems.push_back(fmt::format("Data/FortuneWheel: has {0} prizes, the wheel has {1} sectors", wheel.rewards.size(),
+                                   FortuneWheelData::SECTORS));
   for (std::size_t i = 0; i < wheel.rewards.size(); ++i)
     if (wheel.rewards[i].value <= 0)
       problems.push_back(fmt::format("Data/FortuneWheel: prize {0}: the amount must be above 0", i));

@@ -50,9 +50,9 @@ enum class DMGType : std::int32_t { INSTANT = 0, DPS = 1 };
 // Each enumeration has the same four operations. IsX: whether a stored integer is a member. XName: the member
 // name ("BOW"), or the number as text for a value outside the list. In JSON, from_json throws
 // std::invalid_argument ("7 is not a WeaponType") on a value outside the list.
-#define TAVRIN_TABLE_ENUM_OPERATIONS(Type)      \
-  bool Is##Type(std::int32_t value);            \
-  std::string Type##Name(Type value);           \
+#define TAVRIN_TABLE_ENUM_OPERATIONS(Type)     \
+  bool Is##Type(std::int32_t value);           \
+  std::string Type##Name(Type value);          \
   void to_json(nlohmann::json& j, Type value); \
   void from_json(const nlohmann::json& j, Type& value);
 

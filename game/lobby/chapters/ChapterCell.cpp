@@ -5,8 +5,8 @@
 #include "engine/localization/Localization.h"
 #include "game/data/DataManager.h"
 #include "game/ui/CommonSpriteHolder.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -48,8 +48,8 @@ void BuildPage(engine::GameObject& root) {
   cell->_frameStar = &stars->gameObject();
   engine::ui::RectTransform* hint = Look::Node(card->gameObject(), "UnlockHint", {0.5f, 0}, {0, 110}, {640, 130});
   Look::Panel(hint->gameObject(), {{255, 255, 255, 230}, {226, 232, 248, 230}}, 40, 5, false)->raycastTarget = false;
-  engine::ui::Label* hintText = Look::Text(hint->gameObject(), "Text",
-                                           engine::Localization::Shared().Get("CHAPTER_LOCKED_HINT"), 38, Look::INK, false);
+  engine::ui::Label* hintText = Look::Text(
+      hint->gameObject(), "Text", engine::Localization::Shared().Get("CHAPTER_LOCKED_HINT"), 38, Look::INK, false);
   hintText->rectTransform().sizeDelta = {-40, -16};
   hint->gameObject().SetActive(false);
   cell->_unlockHint = &hint->gameObject();

@@ -10,8 +10,8 @@
 #include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/ChapterCell.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -60,9 +60,9 @@ ChapterSelectionPopup* ChapterSelectionPopup::Create(engine::GameObject& parent)
   ButtonBase* close = Look::Button(body->gameObject(), "Close", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);
   close->onClick.AddListener([popup] { popup->Close(); });
   for (int side : {-1, 1}) {
-    ButtonBase* arrow = Look::Button(body->gameObject(), side < 0 ? "Previous" : "Next", {0.5f, 0.5f},
-                                     {static_cast<float>(side) * 430.0f, 90}, {100, 150}, side < 0 ? "<" : ">",
-                                     Look::ORANGE);
+    ButtonBase* arrow =
+        Look::Button(body->gameObject(), side < 0 ? "Previous" : "Next", {0.5f, 0.5f},
+                     {static_cast<float>(side) * 430.0f, 90}, {100, 150}, side < 0 ? "<" : ">", Look::ORANGE);
     arrow->onClick.AddListener([popup, side] {
       if (engine::ui::PagingView* pages = popup->chapterScrollSnap.Get()) popup->ScrollTo(pages->CurrentPage() + side);
     });
@@ -105,8 +105,7 @@ void ChapterSelectionPopup::SetupChapterSelection() {
         engine::Log::Error("ChapterSelectionPopup has no page template");
         return;
       }
-      engine::GameObject* page =
-          engine::Instantiate(*chapterCellPrefab, {}, 0, &pages);
+      engine::GameObject* page = engine::Instantiate(*chapterCellPrefab, {}, 0, &pages);
       page->name = fmt::format("Chapter_{0}", chapter.basic.id);
       auto* rect = page->GetComponent<engine::ui::RectTransform>();
       rect->anchoredPosition = {static_cast<float>(j) * PAGE_WIDTH, 0};
@@ -123,8 +122,9 @@ ChapterCell* ChapterSelectionPopup::CellAt(int page) const {
   const engine::ui::PagingView* view = chapterScrollSnap.Get();
   if (!view || !view->content || page < 0) return nullptr;
   const auto& pages = view->content->gameObject().children();
-  return static_cast<std::size_t>(page) < pages.size() ? pages[static_cast<std::size_t>(page)]->GetComponent<ChapterCell>()
-                                                       : nullptr;
+  return static_cast<std::size_t>(page) < pages.size()
+             ? pages[static_cast<std::size_t>(page)]->GetComponent<ChapterCell>()
+             : nullptr;
 }
 
 void ChapterSelectionPopup::ScrollToCurrent() {

@@ -36,8 +36,8 @@ void BuildCell(engine::GameObject& root) {
     const bool middle = i == 1;  // the middle star sits a little higher and larger
     const float size = middle ? 92.0f : 80.0f;
     engine::ui::RectTransform* star =
-        Look::Node(root, fmt::format("Star{0}", i), {0, 0}, {75.0f + 92.0f * static_cast<float>(i), middle ? 82.0f : 70.0f},
-                   {size, size});
+        Look::Node(root, fmt::format("Star{0}", i), {0, 0},
+                   {75.0f + 92.0f * static_cast<float>(i), middle ? 82.0f : 70.0f}, {size, size});
     auto* image = star->gameObject().AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;

@@ -8,13 +8,13 @@
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelCell.h"
 #include "game/lobby/shell/ListLayout.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 namespace {
 
-constexpr float BANNER_TOP = 30;      // from the top of the border
+constexpr float BANNER_TOP = 30;  // from the top of the border
 constexpr float BANNER_HEIGHT = 250;
 
 }  // namespace
@@ -28,9 +28,8 @@ WorldCell* WorldCell::Create(engine::GameObject& parent, engine::Vec2 size) {
   Look::Panel(border->gameObject(), Look::SKY, 60, 9);
   cell->_border = &border->gameObject();
 
-  engine::ui::RectTransform* banner =
-      Look::Node(border->gameObject(), "Banner", {0.5f, 1}, {0, -BANNER_TOP - BANNER_HEIGHT * 0.5f},
-                 {size.x - 60, BANNER_HEIGHT});
+  engine::ui::RectTransform* banner = Look::Node(border->gameObject(), "Banner", {0.5f, 1},
+                                                 {0, -BANNER_TOP - BANNER_HEIGHT * 0.5f}, {size.x - 60, BANNER_HEIGHT});
   auto* bannerImage = banner->gameObject().AddComponent<engine::ui::Image>();
   bannerImage->raycastTarget = false;
   cell->_imgBanner = bannerImage;
@@ -54,9 +53,10 @@ WorldCell* WorldCell::Create(engine::GameObject& parent, engine::Vec2 size) {
   auto* lockImage = lock->gameObject().AddComponent<engine::ui::Image>();
   lockImage->sprite = "lock";
   lockImage->preserveAspect = true;
-  engine::ui::RectTransform* lockText = Look::Node(locker->gameObject(), "Text", {0.5f, 0.5f}, {0, -90}, {size.x - 100, 120});
-  cell->_txtLocker = Look::Text(lockText->gameObject(), "Text", Term("WORLD_LOCKED_HINT"), 44,
-                                engine::Color::White(), true);
+  engine::ui::RectTransform* lockText =
+      Look::Node(locker->gameObject(), "Text", {0.5f, 0.5f}, {0, -90}, {size.x - 100, 120});
+  cell->_txtLocker =
+      Look::Text(lockText->gameObject(), "Text", Term("WORLD_LOCKED_HINT"), 44, engine::Color::White(), true);
   cell->_locker = &locker->gameObject();
   return cell;
 }
@@ -70,8 +70,8 @@ void WorldCell::SetData(const Content::Chapter& chapter) { data = chapter; }
 void WorldCell::UpdateUI() {
   if (!data) return;
   if (engine::ui::Label* title = _txtChap.Get())
-    title->text = fmt::format("<size=50><color=green>{0}</color></size>\n{1}", TermFormat("CHAPTER_NUMBER", data->basic.id),
-                              data->basic.chapName);
+    title->text = fmt::format("<size=50><color=green>{0}</color></size>\n{1}",
+                              TermFormat("CHAPTER_NUMBER", data->basic.id), data->basic.chapName);
   if (engine::ui::Image* banner = _imgBanner.Get())
     banner->sprite = data->GetBackgroundPath();  // the sprite map stands in for missing picture files
   SetLevelPrefabs();

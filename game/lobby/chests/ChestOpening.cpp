@@ -63,9 +63,8 @@ std::optional<ChestDraw> OpenChest(DataManager& data, TreasureType kind, const D
   draw.value = bag.Next();
   draw.rarity = drops.GetRarity(draw.value);
   Pay(data, payment);
-  std::tie(draw.item, draw.entry) =
-      data.userEquipments.GetRandomEquipment(Data::EquipmentType::WEAPON, draw.rarity, {.addToUser = true},
-                                             *data.equipmentBaseData);
+  std::tie(draw.item, draw.entry) = data.userEquipments.GetRandomEquipment(
+      Data::EquipmentType::WEAPON, draw.rarity, {.addToUser = true}, *data.equipmentBaseData);
   bag.RemoveNext();
 
   engine::SaveStore::Batch batch(store);

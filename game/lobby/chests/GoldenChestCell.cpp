@@ -121,8 +121,7 @@ void GoldenChestCell::UpdateUI() {
 
 void GoldenChestCell::Update() {
   if (!_showCoolDown) return;
-  const auto remaining =
-      std::chrono::duration_cast<std::chrono::seconds>(_nextAdsDateTime - engine::Clock::Now());
+  const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(_nextAdsDateTime - engine::Clock::Now());
   if (remaining.count() <= 0) {
     _showCoolDown = false;
     ShowFreeAds();
@@ -147,9 +146,8 @@ void GoldenChestCell::HideAllButtons() {
 const Data::Price* GoldenChestCell::AdvertPrice() const {
   if (!_itemData) return nullptr;
   const auto& prices = _itemData->prices;
-  const auto it = std::find_if(prices.begin(), prices.end(), [](const Data::Price& p) {
-    return p.type == PriceType::REWARD_ADS;
-  });
+  const auto it =
+      std::find_if(prices.begin(), prices.end(), [](const Data::Price& p) { return p.type == PriceType::REWARD_ADS; });
   return it == prices.end() ? nullptr : &*it;
 }
 

@@ -70,8 +70,8 @@ bool OpenChestPanel::GenerateChest(const ChestPayment& payment) {
 
 void OpenChestPanel::UpdateItemUI(const ChestDraw& draw) {
   const DataManager* dm = DataManager::Current();
-  const Data::RarityStat* rarity = dm && dm->equipmentBaseData ? dm->equipmentBaseData->baseStat.Find(draw.rarity)
-                                                                : nullptr;
+  const Data::RarityStat* rarity =
+      dm && dm->equipmentBaseData ? dm->equipmentBaseData->baseStat.Find(draw.rarity) : nullptr;
   const engine::Localization& terms = engine::Localization::Shared();
   const std::string weaponName = draw.entry ? terms.Get(draw.entry->name) : std::string();
   if (engine::ui::Label* name = _txtItemName.Get()) {
@@ -98,8 +98,8 @@ void OpenChestPanel::UpdateBtnOpenAgain() {
   const Data::Price* gem = _data ? _data->GetGemPrice() : nullptr;
   again->interactable = gem != nullptr;
   if (gem)
-    again->SetContent(fmt::format("<sprite name=gem> x{0}\n<sprite name=gem> <s>x{1}</s>", OpenAgainPrice(),
-                                  gem->intValue));
+    again->SetContent(
+        fmt::format("<sprite name=gem> x{0}\n<sprite name=gem> <s>x{1}</s>", OpenAgainPrice(), gem->intValue));
 }
 
 void OpenChestPanel::OnOpenAgainClicked() {
@@ -114,12 +114,13 @@ void OpenChestPanel::OnOpenAgainClicked() {
   if (dm->GetGem() < price) {
     const engine::Localization& terms = engine::Localization::Shared();
     engine::Ref<OpenChestPanel> self = this;
-    ui->ShowConfirmPopup(terms.Get("WARNING_GEM_NOT_ENOUGH_GO_SHOP"), terms.Get("SHOP"), terms.Get("LATER"),
-                         [self] {
-                           if (OpenChestPanel* panel = self.Get()) panel->Close();
-                           if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->ShowShop();
-                         },
-                         nullptr);
+    ui->ShowConfirmPopup(
+        terms.Get("WARNING_GEM_NOT_ENOUGH_GO_SHOP"), terms.Get("SHOP"), terms.Get("LATER"),
+        [self] {
+          if (OpenChestPanel* panel = self.Get()) panel->Close();
+          if (LobbyUIManager* lobby = LobbyUIManager::Current()) lobby->ShowShop();
+        },
+        nullptr);
     return;
   }
   if (!GenerateChest(ChestPayment::Gems(price))) ui->ShowLocalizationMessage(MessageType::ERROR, "SOMETHING_WRONG");

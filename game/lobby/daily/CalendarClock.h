@@ -21,8 +21,8 @@ class CalendarClock {
   /// A world-clock service answering like "/api/json/est/now"; empty: the device clock.
   std::string address;
   int maxRetries = 2;  // further requests after a failed one
-  engine::net::HttpOptions http{.connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxRedirects = 3,
-                                .maxBodyBytes = 64 * 1024};
+  engine::net::HttpOptions http{
+      .connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxRedirects = 3, .maxBodyBytes = 64 * 1024};
 
   CalendarClock() = default;
   ~CalendarClock() { Cancel(); }

@@ -37,7 +37,8 @@ DailyGiftPanel* DailyGiftPanel::Create(engine::GameObject& parent, const Data::D
   panel->_scrollView = scroll;
   panel->_scrollViewContent = content;
 
-  ButtonBase* close = Look::Button(body->gameObject(), "DailyGiftClose", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);
+  ButtonBase* close =
+      Look::Button(body->gameObject(), "DailyGiftClose", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);
   close->onClick.AddListener([panel] { panel->Close(); });
   root->gameObject().SetActive(false);
   return panel;

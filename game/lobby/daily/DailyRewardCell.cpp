@@ -32,7 +32,9 @@ DailyRewardCell* DailyRewardCell::Create(engine::GameObject& parent, Vec2 positi
   // The glow of the day to claim sits behind the card and pulses.
   RectTransform* focus = Look::Node(g, "Focus", {0.5f, 0.5f}, {}, {size.x + 34, size.y + 34});
   Look::Panel(focus->gameObject(), {{255, 240, 120, 255}, {255, 170, 40, 255}}, 50, 0, false)->raycastTarget = false;
-  engine::DOScale(focus->transform(), 1.04f, 0.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo)
+  engine::DOScale(focus->transform(), 1.04f, 0.5f)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo)
       .SetUpdate(true);
   cell->_focus = &focus->gameObject();
 

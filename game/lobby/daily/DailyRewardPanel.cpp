@@ -7,11 +7,11 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/messages/Messenger.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/daily/CalendarGrant.h"
 #include "game/lobby/daily/DailyRewardCell.h"
 #include "game/lobby/daily/DailyRewards.h"
-#include "game/common/GameEvents.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
@@ -148,7 +148,8 @@ void DailyRewardPanel::UpdateUI() {
   if (ButtonBase* claim = _btnClaim.Get()) claim->gameObject().SetActive(claimable);
   if (ButtonBase* close = _btnClose.Get()) close->gameObject().SetActive(!claimable);
   if (claimable) {
-    if (engine::ui::Label* next = _txtTimeNext.Get()) next->text = engine::Localization::Shared().Get("DAILY_WELCOME_BACK");
+    if (engine::ui::Label* next = _txtTimeNext.Get())
+      next->text = engine::Localization::Shared().Get("DAILY_WELCOME_BACK");
     readyToClaim = true;
     Open();
   } else {

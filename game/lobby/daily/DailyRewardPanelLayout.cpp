@@ -26,8 +26,9 @@ void BuildCells(DailyRewardPanel& panel, engine::GameObject& board, int days) {
   for (int i = 0; i < days; ++i) {
     const bool last = i == days - 1;
     const int column = i % COLUMNS, row = i / COLUMNS;
-    const Vec2 at = last ? Vec2{0, FIRST_ROW - CELL_STEP.y * static_cast<float>(row) - 10}
-                         : Vec2{CELL_STEP.x * static_cast<float>(column - 1), FIRST_ROW - CELL_STEP.y * static_cast<float>(row)};
+    const Vec2 at =
+        last ? Vec2{0, FIRST_ROW - CELL_STEP.y * static_cast<float>(row) - 10}
+             : Vec2{CELL_STEP.x * static_cast<float>(column - 1), FIRST_ROW - CELL_STEP.y * static_cast<float>(row)};
     const Vec2 size = last ? Vec2{CELL_STEP.x * (COLUMNS - 1) + CELL.x, CELL.y - 30} : CELL;
     DailyRewardCell* cell = DailyRewardCell::Create(board, at, size, last);
     cell->gameObject().name = "Day" + std::to_string(i + 1);
@@ -38,12 +39,12 @@ void BuildCells(DailyRewardPanel& panel, engine::GameObject& board, int days) {
 void BuildDebugRow(DailyRewardPanel& panel, engine::GameObject& root) {
   RectTransform* row = Look::Node(root, "Debug", {0.5f, 0}, {0, 95}, {900, 100});
   panel._panelDebug = &row->gameObject();
-  panel._btnNextHour = Look::Button(row->gameObject(), "DailyNextHour", {0.5f, 0.5f}, {-300, 0}, {260, 96}, "+1 h",
-                                    Look::GREY);
-  panel._btnNextDay = Look::Button(row->gameObject(), "DailyNextDay", {0.5f, 0.5f}, {0, 0}, {260, 96}, "+1 day",
-                                   Look::GREY);
-  panel._btnReset = Look::Button(row->gameObject(), "DailyReset", {0.5f, 0.5f}, {300, 0}, {260, 96}, "Reset",
-                                 Look::GREY);
+  panel._btnNextHour =
+      Look::Button(row->gameObject(), "DailyNextHour", {0.5f, 0.5f}, {-300, 0}, {260, 96}, "+1 h", Look::GREY);
+  panel._btnNextDay =
+      Look::Button(row->gameObject(), "DailyNextDay", {0.5f, 0.5f}, {0, 0}, {260, 96}, "+1 day", Look::GREY);
+  panel._btnReset =
+      Look::Button(row->gameObject(), "DailyReset", {0.5f, 0.5f}, {300, 0}, {260, 96}, "Reset", Look::GREY);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ std::optional<DailyRewards::TimePoint> DailyRewards::ReadLastRewardTime() const 
   if (!Prefs().HasKey(key)) return std::nullopt;
   const std::string text = Prefs().GetString(key);
   if (auto time = Data::DateText::ParseRoundTrip(text)) return time;
-  if (!warnedTime_) engine::Log::Warning("Daily calendar: the saved claim time \"{0}\" is not a date; the run starts again", text);
+  if (!warnedTime_)
+    engine::Log::Warning("Daily calendar: the saved claim time \"{0}\" is not a date; the run starts again", text);
   warnedTime_ = true;
   return std::nullopt;
 }

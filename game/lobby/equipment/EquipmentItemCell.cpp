@@ -27,7 +27,8 @@ void BuildCell(engine::GameObject& root) {
   cell->buttonAnimType = ButtonAnimationtype::Back;
   cell->_imgFrame = frame;
 
-  auto* icon = Look::Node(root, "Icon", {0.5f, 0.5f}, {0, 16}, {130, 130})->gameObject().AddComponent<engine::ui::Image>();
+  auto* icon =
+      Look::Node(root, "Icon", {0.5f, 0.5f}, {0, 16}, {130, 130})->gameObject().AddComponent<engine::ui::Image>();
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   cell->_imgIcon = icon;

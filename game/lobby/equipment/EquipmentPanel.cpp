@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/lobby/equipment/EquipmentOrder.h"
 #include "game/lobby/heroes/PanelHeroes.h"
-#include "game/common/GameEvents.h"
 
 namespace Tavrin::UI::Lobby {
 

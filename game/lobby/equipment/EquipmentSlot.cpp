@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/messages/Messenger.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/lobby/equipment/ItemDetailPopup.h"
-#include "game/common/GameEvents.h"
 #include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
@@ -24,7 +24,8 @@ EquipmentSlot* EquipmentSlot::Create(engine::GameObject& parent, engine::Vec2 po
   slot->_imgFrame = root.GetComponent<engine::ui::Image>();
 
   engine::GameObject& empty = Look::Fill(root, "Empty")->gameObject();
-  auto* silhouette = Look::Node(empty, "Icon", {0.5f, 0.5f}, {}, {110, 110})->gameObject().AddComponent<engine::ui::Image>();
+  auto* silhouette =
+      Look::Node(empty, "Icon", {0.5f, 0.5f}, {}, {110, 110})->gameObject().AddComponent<engine::ui::Image>();
   silhouette->sprite = "bow";
   silhouette->preserveAspect = true;
   silhouette->raycastTarget = false;
@@ -32,17 +33,17 @@ EquipmentSlot* EquipmentSlot::Create(engine::GameObject& parent, engine::Vec2 po
   Look::Text(Look::Node(empty, "Plus", {0.5f, 0.5f}, {}, {100, 100})->gameObject(), "Text", "+", 90,
              engine::Color::White(), true);
   Look::Text(Look::Node(root, "Caption", {0.5f, 0}, {0, -24}, {200, 44})->gameObject(), "Text",
-             engine::Localization::Shared().Get("WEAPON_SLOT"), 34,
-             Look::INK, false);
+             engine::Localization::Shared().Get("WEAPON_SLOT"), 34, Look::INK, false);
   slot->_trsEmpty = &empty;
 
   engine::GameObject& item = Look::Fill(root, "Item")->gameObject();
-  auto* icon = Look::Node(item, "Icon", {0.5f, 0.5f}, {0, 14}, {118, 118})->gameObject().AddComponent<engine::ui::Image>();
+  auto* icon =
+      Look::Node(item, "Icon", {0.5f, 0.5f}, {0, 14}, {118, 118})->gameObject().AddComponent<engine::ui::Image>();
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   slot->_imgIcon = icon;
-  slot->_txtLevel = Look::Text(Look::Node(item, "Level", {0.5f, 0}, {0, 28}, {160, 44})->gameObject(), "Text", "",
-                               34, engine::Color::White(), true);
+  slot->_txtLevel = Look::Text(Look::Node(item, "Level", {0.5f, 0}, {0, 28}, {160, 44})->gameObject(), "Text", "", 34,
+                               engine::Color::White(), true);
   slot->_trsItem = &item;
   return slot;
 }

@@ -6,13 +6,13 @@
 #include "engine/localization/Localization.h"
 #include "engine/messages/Messenger.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/equipment/EquipmentItemCell.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/common/GameEvents.h"
 #include "game/ui/UiSounds.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -34,7 +34,8 @@ engine::ui::Label* Line(engine::GameObject& body, const char* name, engine::Vec2
 }
 
 engine::ui::Image* Icon(engine::GameObject& parent, const char* name, engine::Vec2 at, float size, const char* sprite) {
-  auto* image = Look::Node(parent, name, {0.5f, 0.5f}, at, {size, size})->gameObject().AddComponent<engine::ui::Image>();
+  auto* image =
+      Look::Node(parent, name, {0.5f, 0.5f}, at, {size, size})->gameObject().AddComponent<engine::ui::Image>();
   image->sprite = sprite;
   image->preserveAspect = true;
   image->raycastTarget = false;
@@ -48,12 +49,12 @@ ButtonLabel* UpgradeButton(engine::GameObject& body) {
   auto* button = root.AddComponent<ButtonLabel>();
   button->colors.pressed = {205, 200, 220, 255};
   button->colors.disabled = {170, 170, 180, 200};
-  engine::ui::Label* title = Look::Text(Look::Node(root, "Title", {0.5f, 1}, {0, -45}, {300, 60})->gameObject(),
-                                        "Text", engine::Localization::Shared().Get("UPGRADE"), 46,
-                                        engine::Color::White(), true);
+  engine::ui::Label* title =
+      Look::Text(Look::Node(root, "Title", {0.5f, 1}, {0, -45}, {300, 60})->gameObject(), "Text",
+                 engine::Localization::Shared().Get("UPGRADE"), 46, engine::Color::White(), true);
   button->txtTitle = title;
-  button->txtContent = Look::Text(Look::Node(root, "Cost", {0.5f, 0}, {0, 42}, {300, 56})->gameObject(), "Text",
-                                  "", 40, engine::Color::White(), true);
+  button->txtContent = Look::Text(Look::Node(root, "Cost", {0.5f, 0}, {0, 42}, {300, 56})->gameObject(), "Text", "", 40,
+                                  engine::Color::White(), true);
   return button;
 }
 
@@ -99,8 +100,8 @@ ItemDetailPopup* ItemDetailPopup::Create(engine::GameObject& parent) {
   ButtonBase* equip =
       Look::Button(body, "Equip", {0.5f, 0}, {-190, 120}, {340, 150}, terms.Get("WEAPON_EQUIP"), Look::GREEN);
   popup->_btnEquip = equip;
-  ButtonBase* unequip = Look::Button(body, "Unequip", {0.5f, 0}, {-190, 120}, {340, 150},
-                                     terms.Get("WEAPON_UNEQUIP"), Look::RED);
+  ButtonBase* unequip =
+      Look::Button(body, "Unequip", {0.5f, 0}, {-190, 120}, {340, 150}, terms.Get("WEAPON_UNEQUIP"), Look::RED);
   popup->_btnUnequip = unequip;
   popup->_btnUpgrade = UpgradeButton(body);
   ButtonBase* close = Look::Button(body, "Close", {1, 1}, {-40, -40}, {110, 110}, "X", Look::RED);

@@ -6,12 +6,12 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/messages/Messenger.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/heroes/EvovleStar.h"
 #include "game/lobby/shell/LobbyUIManager.h"
-#include "game/common/GameEvents.h"
-#include "game/ui/UIManager.h"
 #include "game/tutorial/TutorialKeys.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
 
 namespace Tavrin::UI::Lobby {
@@ -42,8 +42,8 @@ void BuildCell(engine::GameObject& root) {
   button->onClick.AddListener([cell] { cell->OnClicked(); });
 
   cell->_imgHero = Picture(root, "Avatar", {0.5f, 0.5f}, {0, 22}, {136, 136}, "");
-  cell->_txtQuestion = Look::Text(Look::Node(root, "Question", {0.5f, 0.5f}, {0, 22}, {136, 136})->gameObject(),
-                                  "Text", "?", 96, engine::Color::White(), true);
+  cell->_txtQuestion = Look::Text(Look::Node(root, "Question", {0.5f, 0.5f}, {0, 22}, {136, 136})->gameObject(), "Text",
+                                  "?", 96, engine::Color::White(), true);
 
   engine::GameObject& badge = Look::Node(root, "LevelBadge", {0, 1}, {52, -26}, {96, 50})->gameObject();
   Look::Panel(badge, Look::BLUE, 24, 5, false)->raycastTarget = false;
@@ -54,8 +54,8 @@ void BuildCell(engine::GameObject& root) {
   Look::Panel(stars, {{46, 40, 78, 170}, {46, 40, 78, 170}}, 19, 0, false)->raycastTarget = false;
   auto* evolve = stars.AddComponent<EvovleStar>();
   for (int i = 0; i < STAR_COUNT; ++i) {
-    engine::ui::Image* star = Picture(stars, "Star", {0.5f, 0.5f}, {-68.0f + 34.0f * static_cast<float>(i), 0},
-                                      {32, 32}, "star");
+    engine::ui::Image* star =
+        Picture(stars, "Star", {0.5f, 0.5f}, {-68.0f + 34.0f * static_cast<float>(i), 0}, {32, 32}, "star");
     evolve->stars.emplace_back(star->gameObject().AddComponent<StarUI>());
   }
   cell->_evovle = evolve;

@@ -42,7 +42,7 @@ class PanelHeroes : public PanelBase {
   engine::Ref<ButtonBase> btnPrevChar, btnNextChar, btnUpgrade, btnAddToSquad, btnBuy, btnMaxLevel, btnFuse;
   /// The last one is the scene's own (a skill still to come); the stats refresh sets the others.
   std::vector<engine::Ref<GamePlay::ButtonHeroSkill>> _btnSkills;
-  engine::Ref<engine::GameObject> _skillHelp;  // the bubble a skill button's press shows
+  engine::Ref<engine::GameObject> _skillHelp;       // the bubble a skill button's press shows
   engine::Ref<engine::GameObject> _hintChooseHero;  // shown while no hero is selected
   engine::Ref<engine::GameObject> _heroDetails;     // the selected hero's view and numbers, hidden until then
   engine::Ref<engine::ui::RectTransform> _scrollHeroContent;

@@ -77,10 +77,11 @@ void PanelHeroes::UpdateCharStats() {
   SetText(txtHero, fmt::format("{0}\n<size=35>Lv. {1}</size>", terms.Get(hero.data.name), level));
   SetText(txtLevelInfo, fmt::format("Lv. {0}/{1}", level, dm->userBasicData.curLevel));
   const auto& rows = hero.LevelData.levels;
-  const auto found = std::find_if(rows.begin(), rows.end(), [level](const Data::UnitLevel& r) { return r.level == level; });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [level](const Data::UnitLevel& r) { return r.level == level; });
   if (found == rows.end()) {
-    engine::Log::Error("Hero {0} is at level {1}, which its table does not have; its stats are not shown",
-                       hero.data.id, level);
+    engine::Log::Error("Hero {0} is at level {1}, which its table does not have; its stats are not shown", hero.data.id,
+                       level);
     return HideAll({&btnUpgrade, &btnMaxLevel, &btnBuy});
   }
   const Data::UnitLevel& row = *found;

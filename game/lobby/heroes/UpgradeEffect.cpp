@@ -25,7 +25,8 @@ UpgradeEffect* UpgradeEffect::Create(engine::GameObject& parent, engine::Vec2 po
   glow->raycastTarget = false;
   effect->_ring = glow;
   for (int i = 0; i < SPARKLES; ++i) {
-    auto* sparkle = Look::Node(root, "Sparkle", {0.5f, 0.5f}, {}, {90, 90})->gameObject().AddComponent<engine::ui::Image>();
+    auto* sparkle =
+        Look::Node(root, "Sparkle", {0.5f, 0.5f}, {}, {90, 90})->gameObject().AddComponent<engine::ui::Image>();
     sparkle->sprite = "exp";
     sparkle->preserveAspect = true;
     sparkle->raycastTarget = false;

@@ -12,9 +12,9 @@
 #include "game/ui/CommonSpriteHolder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/RowLayout.h"
+#include "game/ui/helpers/Terms.h"
 #include "game/ui/look/CartoonLook.h"
 #include "game/ui/screens/RewardCell.h"
-#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -109,8 +109,8 @@ void BuildPanel(engine::GameObject& root) {
     panel->_rewardCells[i] = cell;
   }
 
-  ButtonBase* next = Look::Button(body->gameObject(), "Continue", {0.5f, 0}, {0, 130}, {460, 150}, Term("CONTINUE"),
-                                  Look::GREEN);
+  ButtonBase* next =
+      Look::Button(body->gameObject(), "Continue", {0.5f, 0}, {0, 130}, {460, 150}, Term("CONTINUE"), Look::GREEN);
   next->onClick.AddListener([panel] { panel->Close(); });
   panel->_btnContinue = next;
   panel->_usingAnimation = true;
@@ -226,7 +226,7 @@ void LevelUpPanel::ShowNewHero(int heroId) {
   skeleton->AddAnimation("Idle_11", 1.6f, engine::PuppetMotion::Idle);
   skeleton->AddSkin("default", hero ? hero->data.avatarFull : CommonSpriteHolder::Shared().GetCharacterAvatar(heroId));
   UIManager::Instance()->ShowConfirmGraphicPopup("New hero join your team", std::move(skeleton), "Idle_11",
-                                                  engine::Localization::Shared().Get("OK"), "", {}, {});
+                                                 engine::Localization::Shared().Get("OK"), "", {}, {});
 }
 
 }  // namespace Tavrin::UI::Lobby

@@ -34,7 +34,8 @@ void PanelMission::Click_Tap(int num) {
   for (std::size_t i = 0; i < iconTap.size() && i < spriteDefault.size(); ++i)
     if (engine::ui::Image* icon = iconTap[i].Get()) icon->sprite = spriteDefault[i];
   if (num >= 0 && static_cast<std::size_t>(num) < iconTap.size() && static_cast<std::size_t>(num) < spriteActive.size())
-    if (engine::ui::Image* icon = iconTap[static_cast<std::size_t>(num)].Get()) icon->sprite = spriteActive[static_cast<std::size_t>(num)];
+    if (engine::ui::Image* icon = iconTap[static_cast<std::size_t>(num)].Get())
+      icon->sprite = spriteActive[static_cast<std::size_t>(num)];
   PagedPanel::Click_Tap(num);
 }
 

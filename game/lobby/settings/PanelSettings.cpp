@@ -9,10 +9,10 @@
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "game/audio/AudioController.h"
-#include "game/services/startup/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/settings/ServiceSettings.h"
+#include "game/services/startup/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/helpers/AppVersion.h"
 #include "game/ui/helpers/GameLanguage.h"
@@ -117,8 +117,9 @@ void PanelSettings::UpdateLoginInfo() {
 void PanelSettings::UpdateSwitches(float time) {
   const Data::UserBasicData* record = Record();
   if (!record) return;
-  const std::pair<const engine::Ref<Switch>*, bool> states[] = {
-      {&switchPush, record->pushNotification}, {&switchVibration, record->vibration}, {&switchFPS, !record->BatterySaving}};
+  const std::pair<const engine::Ref<Switch>*, bool> states[] = {{&switchPush, record->pushNotification},
+                                                                {&switchVibration, record->vibration},
+                                                                {&switchFPS, !record->BatterySaving}};
   for (const auto& [control, on] : states)
     if (Switch* s = control->Get()) {
       s->isOn = on;
@@ -185,9 +186,8 @@ void PanelSettings::OnButtonIDClicked() {
         [] { engine::Log::Info("Cancel logout!"); });
     return;
   }
-  services->LoginService(refresh, [] {
-    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_LOGIN_FAIL");
-  });
+  services->LoginService(
+      refresh, [] { UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_LOGIN_FAIL"); });
 }
 
 void PanelSettings::GoPrivacy() { engine::OpenUrl(_privacyPolicy); }

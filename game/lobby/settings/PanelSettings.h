@@ -29,7 +29,7 @@ class PanelSettings : public PanelBase {
   engine::Ref<engine::ui::Label> _txtLanguage;
   engine::Ref<engine::ui::Label> _txtLogin;
   engine::Ref<engine::ui::Image> _imgGameCenter, _imgGamePlay;  // the platforms' sign-in icons
-  std::string _privacyPolicy, _termOfUse;  // from the service settings when the screen opens
+  std::string _privacyPolicy, _termOfUse;                       // from the service settings when the screen opens
   engine::Ref<ButtonBase> _btnLanguage, _btnLogin, _btnPrivacy, _btnTerm, _btnClose;
 
   void Open() override;

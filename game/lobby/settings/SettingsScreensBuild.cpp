@@ -141,7 +141,8 @@ PanelSettings* BuildPanelSettings(GameObject& canvas) {
   login->fontSize = 46;
   panel->_txtLogin = login;
 
-  panel->_btnPrivacy = Look::Button(b, "Privacy", {0.5f, 1}, {-218, -1260}, {424, 120}, Term("PRIVACY_POLICY"), Look::PURPLE);
+  panel->_btnPrivacy =
+      Look::Button(b, "Privacy", {0.5f, 1}, {-218, -1260}, {424, 120}, Term("PRIVACY_POLICY"), Look::PURPLE);
   panel->_btnTerm = Look::Button(b, "Terms", {0.5f, 1}, {218, -1260}, {424, 120}, Term("TERMS_OF_USE"), Look::PURPLE);
 
   RectTransform* version = Look::Node(b, "Version", {0.5f, 0}, {0, 80}, {700, 60});

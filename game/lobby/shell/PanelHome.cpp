@@ -54,7 +54,9 @@ void PanelHome::Awake() {
 void PanelHome::Start() {
   PanelBase::Start();
   if (engine::GameObject* gift = _btnRewardAnim.Get())
-    engine::DOScale(gift->transform(), 1.12f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::DOScale(gift->transform(), 1.12f, 0.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
   Subscribe();
   RefreshLevelBar();
   UpdateChapter();
@@ -124,14 +126,15 @@ void PanelHome::UpdateChapter() {
   const int topStage = VisibleLevelCount(basic.levelAmount, _lastestChapter);
   if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.chapName);
   if (engine::ui::Label* stage = _txtChapterStage.Get())
-    stage->text = TermFormat("TOP_STAGE", topStage,
-                              basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
-  if (engine::ui::Image* image = _imgChapter.Get()) image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
+    stage->text = TermFormat("TOP_STAGE", topStage, basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
+  if (engine::ui::Image* image = _imgChapter.Get())
+    image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
 
   if (engine::ui::Label* progress = _txtProgression.Get())
     progress->text = TermFormat("CHAPTER_PROGRESS", basic.chapName, topStage, basic.levelAmount);
   if (engine::ui::Slider* slider = _sliderProgress.Get()) {
-    const float ratio = basic.levelAmount > 0 ? static_cast<float>(topStage) / static_cast<float>(basic.levelAmount) : 0;
+    const float ratio =
+        basic.levelAmount > 0 ? static_cast<float>(topStage) / static_cast<float>(basic.levelAmount) : 0;
     engine::Tweens::Kill(slider);
     engine::Tweens::To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValueWithoutNotify(v); },
                        ratio, 0.5f)

@@ -9,8 +9,8 @@
 #include "game/lobby/shell/Navicontrol.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -25,7 +25,8 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
   auto* panel = root->gameObject().AddComponent<PanelStage>();
   Look::Panel(root->gameObject(), {{120, 200, 255, 255}, {80, 170, 110, 255}}, 0, 0, false);
 
-  engine::ui::RectTransform* viewport = Look::Node(root->gameObject(), "Map", {0.5f, 0.5f}, {0, 40}, {PAGE.x, PAGE.y + 40});
+  engine::ui::RectTransform* viewport =
+      Look::Node(root->gameObject(), "Map", {0.5f, 0.5f}, {0, 40}, {PAGE.x, PAGE.y + 40});
   viewport->gameObject().AddComponent<engine::ui::RectMask>();
   viewport->gameObject().AddComponent<engine::ui::Image>()->color = engine::Color::Clear();
   engine::ui::RectTransform* content = Look::Fill(viewport->gameObject(), "Content");
@@ -34,7 +35,8 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
   view->pageWidth = PAGE.x;
   panel->mapScrollSnap = view;
 
-  engine::ui::RectTransform* navi = Look::Node(root->gameObject(), "Navi", {0.5f, 0.5f}, {0, -PAGE.y * 0.5f - 20}, {440, 50});
+  engine::ui::RectTransform* navi =
+      Look::Node(root->gameObject(), "Navi", {0.5f, 0.5f}, {0, -PAGE.y * 0.5f - 20}, {440, 50});
   auto* dots = navi->gameObject().AddComponent<Navicontrol>();
   dots->view = view;
   panel->navicontrol = dots;
@@ -47,8 +49,7 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
     WorldCell* cell = WorldCell::Create(page->gameObject(), PAGE - engine::Vec2{40, 40});
     cell->SetData(dm->chapters[i]);
     panel->worldCells.emplace_back(cell);
-    ButtonBase* play = Look::Button(*cell->_border, "Play", {0.5f, 0}, {0, 80}, {360, 130}, Term("PLAY"),
-                                    Look::GREEN);
+    ButtonBase* play = Look::Button(*cell->_border, "Play", {0.5f, 0}, {0, 80}, {360, 130}, Term("PLAY"), Look::GREEN);
     const int index = static_cast<int>(i);
     play->onClick.AddListener([panel, index] { panel->Click_Stage(index); });
 
@@ -62,7 +63,8 @@ PanelStage* PanelStage::Create(engine::GameObject& parent) {
   ButtonBase* previous =
       Look::Button(root->gameObject(), "Previous", {0.5f, 0.5f}, {-300, naviY}, {130, 100}, "<", Look::ORANGE);
   previous->onClick.AddListener([panel] { panel->Click_Previous(); });
-  ButtonBase* next = Look::Button(root->gameObject(), "Next", {0.5f, 0.5f}, {300, naviY}, {130, 100}, ">", Look::ORANGE);
+  ButtonBase* next =
+      Look::Button(root->gameObject(), "Next", {0.5f, 0.5f}, {300, naviY}, {130, 100}, ">", Look::ORANGE);
   next->onClick.AddListener([panel] { panel->Click_Next(); });
   ButtonBase* close = Look::Button(root->gameObject(), "Close", {1, 1}, {-80, -260}, {120, 120}, "X", Look::RED);
   close->onClick.AddListener([panel] { panel->Close(); });

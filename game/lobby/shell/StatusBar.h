@@ -23,7 +23,6 @@ struct TopBarItems {
 
 class StatusBar : public engine::Component, public Game::SingleInstance<StatusBar> {
  public:
-
   engine::Ref<engine::GameObject> btnSetting;
   engine::Ref<engine::GameObject> statusEnerge;
   engine::Ref<engine::ui::Label> txtEnergy;

@@ -101,9 +101,7 @@ void TabbarButtonBase::Unpress() {
   switch (buttonAnimType) {
     case ButtonAnimationtype::None: engine::DOScale(t, 1.0f, 0.25f).SetEase(Ease::OutCubic).SetUpdate(true); break;
     case ButtonAnimationtype::Back: engine::DOScale(t, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUpdate(true); break;
-    case ButtonAnimationtype::Elastic:
-      engine::DOScale(t, 1.0f, 0.4f).SetEase(Ease::OutElastic).SetUpdate(true);
-      break;
+    case ButtonAnimationtype::Elastic: engine::DOScale(t, 1.0f, 0.4f).SetEase(Ease::OutElastic).SetUpdate(true); break;
   }
 }
 

@@ -57,12 +57,13 @@ void ShopCoinCell::OnBtnClicked() {
   }
   const engine::Localization& terms = engine::Localization::Shared();
   engine::Ref<ShopCoinCell> self = this;
-  ui->ShowConfirmPopup(fmt::format("{0}x{1}", terms.Get("NOTICE_YOU_WILL_GET_GOLD"), _reward->value),
-                       fmt::format("{0} <sprite name=gem>", _price->intValue), terms.Get("CANCEL"),
-                       [self] {
-                         if (ShopCoinCell* cell = self.Get()) cell->Confirm();
-                       },
-                       nullptr);
+  ui->ShowConfirmPopup(
+      fmt::format("{0}x{1}", terms.Get("NOTICE_YOU_WILL_GET_GOLD"), _reward->value),
+      fmt::format("{0} <sprite name=gem>", _price->intValue), terms.Get("CANCEL"),
+      [self] {
+        if (ShopCoinCell* cell = self.Get()) cell->Confirm();
+      },
+      nullptr);
 }
 
 void ShopCoinCell::Confirm() {

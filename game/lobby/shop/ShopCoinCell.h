@@ -15,8 +15,8 @@ class ShopCoinCell : public ButtonBase {
   engine::Ref<engine::ui::Image> _imgIcon;
   const Data::ShopItem* _itemData = nullptr;
   bool _isInited = false;
-  const Data::Price* _price = nullptr;         // the entry's first price
-  const Data::RewardItem* _reward = nullptr;   // the entry's first reward
+  const Data::Price* _price = nullptr;        // the entry's first price
+  const Data::RewardItem* _reward = nullptr;  // the entry's first reward
 
   void UpdateUI();
   void OnBtnClicked();

@@ -104,13 +104,9 @@ void ShopFreeCoinCell::OnRewardedAdCompleted() {
   ClaimFreeCoins(*dm, _itemData->GetSaveKey(), coins);
   UpdateUI();
   const engine::Localization& terms = engine::Localization::Shared();
-  UIManager::Instance()->ShowConfirmPopup(fmt::format("{0}x{1}", terms.Get("NOTICE_YOU_WILL_GET_GOLD"), coins),
-                                          terms.Get("OK"), "",
-                                          [] {
-                                            UIManager::Instance()->ShowLocalizationMessage(MessageType::DEFAULT,
-                                                                                           "SUCCESS_PURCHASE");
-                                          },
-                                          nullptr);
+  UIManager::Instance()->ShowConfirmPopup(
+      fmt::format("{0}x{1}", terms.Get("NOTICE_YOU_WILL_GET_GOLD"), coins), terms.Get("OK"), "",
+      [] { UIManager::Instance()->ShowLocalizationMessage(MessageType::DEFAULT, "SUCCESS_PURCHASE"); }, nullptr);
 }
 
 void ShopFreeCoinCell::OnRemoveTime(int hour) {

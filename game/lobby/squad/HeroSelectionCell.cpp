@@ -20,7 +20,8 @@ void BuildCell(engine::GameObject& root) {
   Look::Shine(root, 32, 0.35f);
   auto* cell = root.AddComponent<HeroSelectionCell>();
   cell->buttonAnimType = ButtonAnimationtype::Back;
-  auto* icon = Look::Node(root, "Icon", {0.5f, 0.5f}, {0, 16}, {140, 140})->gameObject().AddComponent<engine::ui::Image>();
+  auto* icon =
+      Look::Node(root, "Icon", {0.5f, 0.5f}, {0, 16}, {140, 140})->gameObject().AddComponent<engine::ui::Image>();
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   cell->_imgIcon = icon;

@@ -25,7 +25,8 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
   engine::GameObject& root =
       Look::Node(parent, fmt::format("Slot{0}", index), {0.5f, 0.5f}, position, SLOT_SIZE)->gameObject();
   root.SetActive(false);  // built whole before its first Awake
-  engine::GameObject& glow = Look::Node(root, "Selected", {0.5f, 0.5f}, {}, SLOT_SIZE + engine::Vec2{28, 28})->gameObject();
+  engine::GameObject& glow =
+      Look::Node(root, "Selected", {0.5f, 0.5f}, {}, SLOT_SIZE + engine::Vec2{28, 28})->gameObject();
   Look::Panel(glow, Look::ORANGE, 54, 0, false)->raycastTarget = false;
   glow.SetActive(false);
   engine::GameObject& card = Look::Fill(root, "Card")->gameObject();
@@ -38,15 +39,16 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
   button->_objSelected = &glow;
 
   engine::GameObject& info = Look::Fill(root, "HeroInfo")->gameObject();
-  auto* avatar = Look::Node(info, "Avatar", {0.5f, 0.5f}, {0, 40}, {170, 170})->gameObject().AddComponent<engine::ui::Image>();
+  auto* avatar =
+      Look::Node(info, "Avatar", {0.5f, 0.5f}, {0, 40}, {170, 170})->gameObject().AddComponent<engine::ui::Image>();
   avatar->preserveAspect = true;
   avatar->raycastTarget = false;
   button->_imgAvatar = avatar;
   engine::GameObject& level = Look::Node(info, "Level", {0, 1}, {76, -34}, {128, 52})->gameObject();
   Look::Panel(level, Look::BLUE, 24, 5, false)->raycastTarget = false;
   button->_txtLevel = Look::Text(level, "Text", "", 34, engine::Color::White(), true);
-  button->_txtName = Look::Text(Look::Node(info, "Name", {0.5f, 0}, {0, 50}, {220, 60})->gameObject(), "Text", "",
-                                40, Look::INK, false);
+  button->_txtName = Look::Text(Look::Node(info, "Name", {0.5f, 0}, {0, 50}, {220, 60})->gameObject(), "Text", "", 40,
+                                Look::INK, false);
   button->_objHeroInfo = &info;
 
   engine::GameObject& empty = Look::Fill(root, "Empty")->gameObject();
@@ -54,8 +56,7 @@ HeroSlotButton* HeroSlotButton::Create(engine::GameObject& parent, int index, en
   Look::Panel(plus, Look::SKY, 65, 6, false)->raycastTarget = false;
   Look::Text(plus, "Text", "+", 100, engine::Color::White(), true);
   Look::Text(Look::Node(empty, "Caption", {0.5f, 0}, {0, 60}, {220, 56})->gameObject(), "Text",
-             engine::Localization::Shared().Get("SQUAD_EMPTY_PLACE"), 38,
-             {120, 110, 150, 255}, false);
+             engine::Localization::Shared().Get("SQUAD_EMPTY_PLACE"), 38, {120, 110, 150, 255}, false);
   button->_objEmpty = &empty;
 
   button->_btnDelete = Look::Button(root, "Remove", {1, 1}, {-26, -26}, {84, 84}, "X", Look::RED);

@@ -7,11 +7,11 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
-#include "game/services/analytics/AnalyticsManager.h"
 #include "game/lobby/squad/HeroSelectionCell.h"
 #include "game/lobby/squad/HeroSlotButton.h"
-#include "game/common/GameEvents.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI::Lobby {
@@ -41,7 +41,8 @@ void PanelFormation::Start() {
 }
 
 void PanelFormation::OnDestroy() {
-  if (subscribed_) engine::Messenger::Get().RemoveListener(GameEvents::SQUAD_ADD_HERO, this, &PanelFormation::OnAddHero);
+  if (subscribed_)
+    engine::Messenger::Get().RemoveListener(GameEvents::SQUAD_ADD_HERO, this, &PanelFormation::OnAddHero);
 }
 
 void PanelFormation::Open() {
@@ -74,8 +75,9 @@ void PanelFormation::UpdateUI() {
   std::size_t shown = 0;
   for (const Data::UserHeroBasic& hero : dm->userHeroes.heroes) {
     if (!dm->charBaseData || !dm->charBaseData->GetData(hero.id)) {
-      engine::Log::Once(engine::LogLevel::Warning,
-                        fmt::format("The roster holds hero {0}, which the hero table does not have; left out", hero.id));
+      engine::Log::Once(
+          engine::LogLevel::Warning,
+          fmt::format("The roster holds hero {0}, which the hero table does not have; left out", hero.id));
       continue;
     }
     HeroSelectionCell* cell = shown < _heroCells.size() ? _heroCells[shown].Get() : nullptr;
@@ -113,7 +115,8 @@ void PanelFormation::PlaceCell(HeroSelectionCell& cell, std::size_t index) {
 }
 
 void PanelFormation::onSlotClicked(HeroSlotButton& button) {
-  if (HeroSlotButton* previous = selectedSlotButton.Get(); previous && previous != &button) previous->SetSelected(false);
+  if (HeroSlotButton* previous = selectedSlotButton.Get(); previous && previous != &button)
+    previous->SetSelected(false);
   selectedSlotButton = &button;
   button.SetSelected(true);
   if (!showingList) SlideList(true);

@@ -22,7 +22,7 @@ class PanelFormation : public PanelBase {
   static constexpr float LIST_SLIDE = 0.25f;  // real seconds
 
   bool showingList = false;
-  std::vector<engine::Ref<HeroSlotButton>> _slots;  // in slot order
+  std::vector<engine::Ref<HeroSlotButton>> _slots;     // in slot order
   engine::Ref<engine::ui::RectTransform> _scrollHero;  // the pull-up list
   engine::Ref<engine::ui::RectTransform> _scrollHeroContent;
   const engine::Prefab* _heroCellPrefab = nullptr;

@@ -95,8 +95,7 @@ PanelBase* FortuneWheelManager::Create(engine::GameObject& parent, const Data::F
   RectTransform* count = Look::Node(tickets->gameObject(), "Count", {0.5f, 0.5f}, {40, 0}, {180, 80});
   wheel->_txtCurTicket = Look::Text(count->gameObject(), "Text", "", 52, Color::White(), true);
 
-  wheel->_btnSpinTicket =
-      SpinButton(board, "SpinTicket", {-235, 140}, terms.Get("SPIN"), "spin_ticket", Look::ORANGE);
+  wheel->_btnSpinTicket = SpinButton(board, "SpinTicket", {-235, 140}, terms.Get("SPIN"), "spin_ticket", Look::ORANGE);
   wheel->_btnSpinTicket->onClick.AddListener([wheel] { wheel->OnBtnTurnTicketClicked(); });
   wheel->_btnSpinAds = SpinButton(board, "SpinAds", {235, 140}, terms.Get("FREE_SPIN"), "ui_advert", Look::GREEN);
   wheel->_btnSpinAds->onClick.AddListener([wheel] { wheel->OnBtnTurnAdsClicked(); });

@@ -10,10 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/common/GameEvents.h"
 #include "game/ui/UIManager.h"
 
 namespace Tavrin::UI::Lobby {
@@ -56,7 +56,8 @@ void FortuneWheelManager::UpdateSpinTicket(const engine::Message&) {
 void FortuneWheelManager::OnBtnTurnTicketClicked() {
   const DataManager* data = DataManager::Current();
   if (!data || data->GetSpinTicket() <= 0) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowLocalizationMessage(MessageType::ERROR, "WARNING_TICKET_NOT_ENOUGH");
+    if (UIManager* ui = UIManager::Instance())
+      ui->ShowLocalizationMessage(MessageType::ERROR, "WARNING_TICKET_NOT_ENOUGH");
     return;
   }
   _usingGem = true;
@@ -66,12 +67,12 @@ void FortuneWheelManager::OnBtnTurnTicketClicked() {
 
 void FortuneWheelManager::OnBtnTurnAdsClicked() {
   engine::Ref<FortuneWheelManager> self(this);
-  Services::MobileServicesManager::Instance()->ShowRewardAds(
-      std::string(ADVERT_PLACEMENT),
-      [self] {
-        if (FortuneWheelManager* wheel = self.Get()) wheel->OnRewardedAdCompleted();
-      },
-      {});
+  Services::MobileServicesManager::Instance()->ShowRewardAds(std::string(ADVERT_PLACEMENT),
+                                                             [self] {
+                                                               if (FortuneWheelManager* wheel = self.Get())
+                                                                 wheel->OnRewardedAdCompleted();
+                                                             },
+                                                             {});
 }
 
 void FortuneWheelManager::OnRewardedAdCompleted() {
@@ -123,7 +124,8 @@ void FortuneWheelManager::GiveAwardByAngle(bool byTicket) {
     if (!batch.Commit()) engine::Log::Error("Fortune wheel: the prize {0} could not be stored", reward.name);
   }
   std::string name = reward.name;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   Services::AnalyticsManager::LogLuckySpin(LuckySpinEventType::LUCKY_SPIN_COMPLETED, byTicket, name);
 }
 

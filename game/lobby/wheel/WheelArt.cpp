@@ -33,7 +33,8 @@ void WheelFace::Draw(engine::Renderer& renderer, const engine::ui::GraphicContex
   const float turn = m.RotationDegrees();
   constexpr float step = 360.0f / SECTORS;
 
-  renderer.DrawCircle(centre + engine::Vec2{0, -14 * scale}, outer, engine::ShapeStyle::Solid(Faded(Look::SHADOW, alpha)));
+  renderer.DrawCircle(centre + engine::Vec2{0, -14 * scale}, outer,
+                      engine::ShapeStyle::Solid(Faded(Look::SHADOW, alpha)));
   for (int k = 0; k < SECTORS; ++k) {
     const float middle = 90 - step * static_cast<float>(k) + turn;  // canvas degrees, counter-clockwise from right
     const engine::Color fill = Faded(sectorColors[static_cast<std::size_t>(k)], alpha);
@@ -57,9 +58,8 @@ void WheelFace::Draw(engine::Renderer& renderer, const engine::ui::GraphicContex
     const engine::Vec2 at = OnCircle(centre, face + rim / 2, 90 - step / 2 * static_cast<float>(k) + turn);
     const bool pin = k % 2 == 1;
     renderer.DrawCircle(at, (pin ? 11.0f : 9.0f) * scale,
-                        engine::ShapeStyle::Solid(Faded(pin ? engine::Color{255, 255, 255, 255}
-                                                            : engine::Color{255, 244, 170, 255},
-                                                        alpha)));
+                        engine::ShapeStyle::Solid(
+                            Faded(pin ? engine::Color{255, 255, 255, 255} : engine::Color{255, 244, 170, 255}, alpha)));
   }
 }
 

@@ -13,13 +13,13 @@ class WheelFace : public engine::ui::Graphic {
  public:
   static constexpr int SECTORS = 8;
   std::array<engine::Color, SECTORS> sectorColors{{{255, 92, 92, 255},
-                                                  {255, 170, 50, 255},
-                                                  {255, 220, 70, 255},
-                                                  {120, 210, 80, 255},
-                                                  {60, 200, 190, 255},
-                                                  {70, 150, 255, 255},
-                                                  {150, 100, 240, 255},
-                                                  {240, 100, 200, 255}}};
+                                                   {255, 170, 50, 255},
+                                                   {255, 220, 70, 255},
+                                                   {120, 210, 80, 255},
+                                                   {60, 200, 190, 255},
+                                                   {70, 150, 255, 255},
+                                                   {150, 100, 240, 255},
+                                                   {240, 100, 200, 255}}};
   float rimWidth = 46;
 
   WheelFace() { raycastTarget = false; }

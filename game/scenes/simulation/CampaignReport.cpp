@@ -71,9 +71,9 @@ void WriteCsv(const std::vector<LevelSummary>& levels, std::ostream& out) {
          "gems_spent_median,minutes_median\n";
   for (const LevelSummary& s : levels)
     out << fmt::format("{0},{1},{2},{3},{4},{5},{6:.3f},{7},{8},{9},{10},{11},{12},{13},{14},{15:.1f}\n",
-                       Name(s.chapter, s.level), s.boss ? 1 : 0, s.seedsReached, s.seedsWon, s.attempts,
-                       s.attemptsMax, s.winRate, s.stars, s.wallPercent, s.squadPower, s.playerLevel, s.coinsHeld,
-                       s.gemsHeld, s.coinsSpent, s.gemsSpent, s.minutes);
+                       Name(s.chapter, s.level), s.boss ? 1 : 0, s.seedsReached, s.seedsWon, s.attempts, s.attemptsMax,
+                       s.winRate, s.stars, s.wallPercent, s.squadPower, s.playerLevel, s.coinsHeld, s.gemsHeld,
+                       s.coinsSpent, s.gemsSpent, s.minutes);
 }
 
 void WriteJson(const std::vector<SeedRun>& runs, const std::vector<LevelSummary>& levels, std::ostream& out) {
@@ -119,8 +119,8 @@ std::vector<std::string> CheckFirstMinutesAndWinnable(const std::vector<SeedRun>
         broken.push_back(fmt::format("seed {0}: {1} took {2} attempts (a new player wins it at the first)", run.seed,
                                      Name(r.chapter, r.level), r.attempts));
       if (!r.won)
-        broken.push_back(fmt::format("seed {0}: {1} was not won in {2} attempts", run.seed, Name(r.chapter, r.level),
-                                     r.attempts));
+        broken.push_back(
+            fmt::format("seed {0}: {1} was not won in {2} attempts", run.seed, Name(r.chapter, r.level), r.attempts));
     }
   return broken;
 }
@@ -140,8 +140,8 @@ std::vector<std::string> CheckCurve(const std::vector<LevelSummary>& levels) {
         broken.push_back(fmt::format("{0}: the wall ends at {1}%, not above the chapter before's last {2}%", name,
                                      s.wallPercent, before->wallPercent));
     } else if (before && s.wallPercent > before->wallPercent) {
-      broken.push_back(fmt::format("{0}: the wall ends at {1}%, above {2}% of the level before", name,
-                                   s.wallPercent, before->wallPercent));
+      broken.push_back(fmt::format("{0}: the wall ends at {1}%, above {2}% of the level before", name, s.wallPercent,
+                                   before->wallPercent));
     }
     if (!before || before->chapter != s.chapter) {
       firstOfChapter = &s;

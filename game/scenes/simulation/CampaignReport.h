@@ -26,9 +26,9 @@ struct LevelSummary {
   bool boss = false;
   int seedsReached = 0;
   int seedsWon = 0;
-  double attempts = 0;   // median attempts until the first win
+  double attempts = 0;  // median attempts until the first win
   int attemptsMax = 0;
-  double winRate = 0;    // wins per attempt, over every attempt of every seed
+  double winRate = 0;  // wins per attempt, over every attempt of every seed
   double stars = 0;
   double wallPercent = 0;
   double squadPower = 0;
@@ -37,7 +37,7 @@ struct LevelSummary {
   double gemsHeld = 0;
   double coinsSpent = 0;
   double gemsSpent = 0;
-  double minutes = 0;    // cumulative game time at the win
+  double minutes = 0;  // cumulative game time at the win
 };
 
 /// Per level in campaign order, from every seed's run.

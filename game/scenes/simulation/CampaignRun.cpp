@@ -7,10 +7,10 @@
 #include "engine/util/Random.h"
 
 #include "game/battle/GameplayManager.h"
-#include "game/scenes/HeadlessPlay.h"
-#include "game/data/catalogue/Chapter.h"
 #include "game/data/DataManager.h"
+#include "game/data/catalogue/Chapter.h"
 #include "game/data/tables/UnitBaseInfo.h"
+#include "game/scenes/HeadlessPlay.h"
 #include "game/scenes/simulation/CasualPlayer.h"
 
 namespace Tavrin::Simulation {

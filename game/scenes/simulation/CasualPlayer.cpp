@@ -82,8 +82,7 @@ void CasualPlayer::Act(GameplayManager& battle) {
       app_.Move(at_);
       finger_ = Finger::Releasing;
       return;
-    case Finger::Up:
-      break;
+    case Finger::Up: break;
   }
   if (habits_.castSkills && StartSkill(battle)) return;
   engine::Vec3 target;

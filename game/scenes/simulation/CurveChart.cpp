@@ -44,8 +44,7 @@ class ChartPainter : public engine::OverlayPainter {
     Attempts(r);
     Wall(r);
     Chapters(r);
-    r.DrawText({26, false, 0}, "bars: median attempts; orange tick: the worst seed; red: a boss level", {60, 90},
-               kInk);
+    r.DrawText({26, false, 0}, "bars: median attempts; orange tick: the worst seed; red: a boss level", {60, 90}, kInk);
     r.DrawText({26, false, 0}, "line: median wall health left after the win", {60, 50}, kInk);
   }
 

@@ -66,8 +66,7 @@ int OpenChests(DataManager& data, const Data::ShopItem& offer, const Data::GameT
                UI::Lobby::OpenChest(data, kind, drops, ChestPayment::Gems(price.intValue)))
           ++opened;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return opened;

@@ -21,10 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ProgressLine(std::uint64_t seed, const LevelRecord& r) {
-  return fmt::format("seed {0:>3}  {1}-{2:<2} {3} at attempt {4}  stars {5}  wall {6:>3}%  power {7:>5}  "
-                     "player level {8:>2}  coins {9:>6}  {10:6.1f} min\n",
-                     seed, r.chapter, r.level, r.won ? "won " : "LOST", r.attempts, r.stars, r.wallPercent,
-                     r.squadPower, r.playerLevel, r.coinsHeld, r.minutes);
+  return fmt::format(
+      "seed {0:>3}  {1}-{2:<2} {3} at attempt {4}  stars {5}  wall {6:>3}%  power {7:>5}  "
+      "player level {8:>2}  coins {9:>6}  {10:6.1f} min\n",
+      seed, r.chapter, r.level, r.won ? "won " : "LOST", r.attempts, r.stars, r.wallPercent, r.squadPower,
+      r.playerLevel, r.coinsHeld, r.minutes);
 }
 
 /// The child's whole life: one seed's campaign, its records written to `file`. Never returns.

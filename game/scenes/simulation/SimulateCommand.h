@@ -11,9 +11,9 @@ namespace Tavrin::Simulation {
 
 struct SimulateOptions {
   std::vector<std::uint64_t> seeds{1};
-  int jobs = 1;                      // seeds played at once, each in a process of its own
-  CampaignOptions campaign;          // its seed is set per run
-  std::filesystem::path reportDir;   // campaign.csv, campaign.json and campaign.png go here
+  int jobs = 1;                     // seeds played at once, each in a process of its own
+  CampaignOptions campaign;         // its seed is set per run
+  std::filesystem::path reportDir;  // campaign.csv, campaign.json and campaign.png go here
 };
 
 /// Plays every seed's campaign, prints each level as it ends, writes the report and the chart, and prints

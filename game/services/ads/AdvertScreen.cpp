@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/ui/look/CartoonLook.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::Services {
 namespace Look = UI::Look;

@@ -40,9 +40,7 @@ void MobileServicesManager::OnEnable() { Subscribe(); }
 
 void MobileServicesManager::OnDisable() { Unsubscribe(); }
 
-void MobileServicesManager::OnDestroy() {
-  Unsubscribe();
-}
+void MobileServicesManager::OnDestroy() { Unsubscribe(); }
 
 void MobileServicesManager::Subscribe() {
   SubscribeLogin();

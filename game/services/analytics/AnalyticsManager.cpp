@@ -130,17 +130,18 @@ void AnalyticsManager::LogUpgradeReward(UpgradeEventType type, std::string_view 
   const DataManager* dm = DataManager::Current();
   if (!dm) return;
   const bool weapon = type == UpgradeEventType::UPGRADE_WEAPON_SUCCESS || type == UpgradeEventType::UPGRADE_WEAPON_FAIL;
-  Analytics::Current().LogEvent(name, {
-                                          {"reason", std::string(reason)},
-                                          {"id", std::string(id)},
-                                          {"current_level", std::int64_t{curLevel}},
-                                          {"required_gem", std::int64_t{neededGem}},
-                                          {"required_gold", std::int64_t{neededGold}},
-                                          {"required_material", std::int64_t{neededMaterial}},
-                                          {"current_gem", std::int64_t{dm->GetGem()}},
-                                          {"current_gold", std::int64_t{dm->GetCoin()}},
-                                          {"current_material", std::int64_t{weapon ? dm->userBasicData.weaponScroll : 0}},
-                                      });
+  Analytics::Current().LogEvent(name,
+                                {
+                                    {"reason", std::string(reason)},
+                                    {"id", std::string(id)},
+                                    {"current_level", std::int64_t{curLevel}},
+                                    {"required_gem", std::int64_t{neededGem}},
+                                    {"required_gold", std::int64_t{neededGold}},
+                                    {"required_material", std::int64_t{neededMaterial}},
+                                    {"current_gem", std::int64_t{dm->GetGem()}},
+                                    {"current_gold", std::int64_t{dm->GetCoin()}},
+                                    {"current_material", std::int64_t{weapon ? dm->userBasicData.weaponScroll : 0}},
+                                });
 }
 
 void AnalyticsManager::LogAdsReward(AdsEventType type, std::string_view from) {

@@ -9,7 +9,9 @@
 namespace Tavrin::Services {
 
 QueuedAnalytics::QueuedAnalytics(std::filesystem::path database, EventUploader::Options options)
-    : queue_(std::move(database), TABLE, CAPACITY), uploader_(queue_, std::move(options)), ids_(std::random_device{}()) {}
+    : queue_(std::move(database), TABLE, CAPACITY),
+      uploader_(queue_, std::move(options)),
+      ids_(std::random_device{}()) {}
 
 std::string QueuedAnalytics::NextId() { return fmt::format("{:016x}{:016x}", ids_(), ids_()); }
 

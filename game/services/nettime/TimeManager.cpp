@@ -32,8 +32,8 @@ void TimeManager::Start() {
     Log::Info("Time: no world-clock address is set; the network time is not asked for");
     return;
   }
-  request_ = engine::net::HttpClient::Get().SendGet(
-      uri, NetTimeSettings::Get().http, [this](const engine::net::HttpRequest& done) { OnAnswer(done); });
+  request_ = engine::net::HttpClient::Get().SendGet(uri, NetTimeSettings::Get().http,
+                                                    [this](const engine::net::HttpRequest& done) { OnAnswer(done); });
 }
 
 void TimeManager::OnDestroy() {

@@ -11,8 +11,8 @@ namespace Tavrin::Services {
 
 /// How the start scene's clock check asks for the time.
 struct NetTimeSettings {
-  engine::net::HttpOptions http{.connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxRedirects = 3,
-                                .maxBodyBytes = 64 * 1024};
+  engine::net::HttpOptions http{
+      .connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxRedirects = 3, .maxBodyBytes = 64 * 1024};
 
   static NetTimeSettings& Get();
 };

@@ -67,21 +67,13 @@ void RemoteConfigManager::FetchDataAsync() {
 
 void RemoteConfigManager::OnFetchComplete(FetchTaskState state) {
   switch (state) {
-    case FetchTaskState::Canceled:
-      Log::Info("Fetch canceled.");
-      break;
-    case FetchTaskState::Faulted:
-      Log::Info("Fetch encountered an error.");
-      break;
-    case FetchTaskState::Completed:
-      Log::Info("Fetch completed successfully!");
-      break;
+    case FetchTaskState::Canceled: Log::Info("Fetch canceled."); break;
+    case FetchTaskState::Faulted: Log::Info("Fetch encountered an error."); break;
+    case FetchTaskState::Completed: Log::Info("Fetch completed successfully!"); break;
   }
   const ConfigInfo& info = service->Info();
   switch (info.lastFetchStatus) {
-    case LastFetchStatus::Success:
-      service->ActivateAsync([this](bool) { OnActivated(); });
-      break;
+    case LastFetchStatus::Success: service->ActivateAsync([this](bool) { OnActivated(); }); break;
     case LastFetchStatus::Failure:
       UseCachedRecord();
       SendUpdated();
@@ -105,7 +97,8 @@ RemoteData RemoteConfigManager::ReadRemoteData(const RemoteConfigService& s) {
     return InRange(key, s.GetLong(key), std::int64_t{0}, MAX_AMOUNT, fallback);
   };
   auto multiple = [&s](std::string_view key, float fallback) {
-    return static_cast<float>(InRange(key, s.GetDouble(key), RemoteData::MIN_MULTIPLE, RemoteData::MAX_MULTIPLE, double{fallback}));
+    return static_cast<float>(
+        InRange(key, s.GetDouble(key), RemoteData::MIN_MULTIPLE, RemoteData::MAX_MULTIPLE, double{fallback}));
   };
   RemoteData fresh;
   fresh.starterGem = amount("starter_gem", defaults.starterGem);

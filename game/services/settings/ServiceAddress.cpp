@@ -9,8 +9,7 @@ namespace Tavrin::Services {
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
@@ -36,8 +35,7 @@ std::optional<std::string> RefuseServiceAddress(std::string_view setting, std::s
   const auto refuse = [&](std::string_view why) {
     return fmt::format("service setting \"{0}\": \"{1}\" is refused: {2}", setting, address, why);
   };
-  if (std::any_of(address.begin(), address.end(),
-                  [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
+  if (std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
     return refuse("an address has no spaces or control characters");
 
   const bool https = StartsWithNoCase(address, "https://");

@@ -60,7 +60,8 @@ void ReadFile(ServiceSettings& settings, const fs::path& file, SettingSource sou
       continue;
     }
     if (!settings.Set(name, value.get<std::string>(), source, file.string()))
-      problems.push_back({source, *RefuseServiceAddress(name, value.get<std::string>()) + " (in " + file.string() + ")"});
+      problems.push_back(
+          {source, *RefuseServiceAddress(name, value.get<std::string>()) + " (in " + file.string() + ")"});
   }
 }
 
@@ -114,8 +115,9 @@ ServiceSettings ServiceSettings::Load(const Layers& layers, std::vector<Problem>
     const auto equals = flag.find('=');
     const std::string name = flag.substr(0, equals);
     if (equals == std::string::npos || IndexOf(name) == SETTINGS.size()) {
-      problems.push_back({SettingSource::CommandLine,
-                          fmt::format("--service takes NAME=URL with NAME one of {0}, not \"{1}\"", KnownNames(), flag)});
+      problems.push_back(
+          {SettingSource::CommandLine,
+           fmt::format("--service takes NAME=URL with NAME one of {0}, not \"{1}\"", KnownNames(), flag)});
       continue;
     }
     const std::string url = flag.substr(equals + 1);

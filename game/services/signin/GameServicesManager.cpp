@@ -53,7 +53,9 @@ void GameServicesManager::SignIn() {
   });
 }
 
-bool GameServicesManager::IsLogedIn() const { return MobileServicesManager::Instance()->GameServices().User() != nullptr; }
+bool GameServicesManager::IsLogedIn() const {
+  return MobileServicesManager::Instance()->GameServices().User() != nullptr;
+}
 
 void GameServicesManager::OnSignInResult(SignInStatus status) {
   const char* name = StatusName(status);  // throws for a value outside the list

@@ -61,9 +61,7 @@ void LocalGameServices::Initialize(bool signIn) {
   signInWhenReady_ |= signIn;
 }
 
-void LocalGameServices::Authenticate(std::function<void(bool)> answer) {
-  pendingAnswers_.push_back(std::move(answer));
-}
+void LocalGameServices::Authenticate(std::function<void(bool)> answer) { pendingAnswers_.push_back(std::move(answer)); }
 
 void LocalGameServices::Logout() {
   user_.reset();
@@ -89,8 +87,10 @@ bool LocalGameServices::SignInLocally() {
 }
 
 void LocalGameServices::Report(bool signedIn) {
-  if (signedIn) userLoginSucceeded.Invoke();
-  else userLoginFailed.Invoke();
+  if (signedIn)
+    userLoginSucceeded.Invoke();
+  else
+    userLoginFailed.Invoke();
 }
 
 void LocalGameServices::Poll() {

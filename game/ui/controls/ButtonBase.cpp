@@ -5,19 +5,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/ui/tutorial/HandCursor.h"
-#include "game/ui/tutorial/TutorialData.h"
 #include "game/ui/ScreenLinks.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/controls/UIBadge.h"
+#include "game/ui/tutorial/HandCursor.h"
+#include "game/ui/tutorial/TutorialData.h"
 
 namespace Tavrin::UI {
 
 using engine::ui::PointerEventData;
 
 void ButtonBase::ShowTutHand(const Tutorial::TutorialStep& step) {
-  engine::ui::RectTransform* rect = _rectTransform ? _rectTransform.Get() : gameObject().GetComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform* rect =
+      _rectTransform ? _rectTransform.Get() : gameObject().GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
   tutorialHand = UIManager::Instance()->SpawnTutorialHand(*rect);
   if (Tutorial::HandCursor* hand = tutorialHand.Get()) hand->ShowHand(step, *rect, _fitTutMask.Get());

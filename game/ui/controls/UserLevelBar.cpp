@@ -106,8 +106,8 @@ void UserLevelBar::MoveSlider(float to) {
   engine::ui::Slider* slider = _sliderEXP.Get();
   if (!slider) return;
   engine::Tweens::Kill(slider);
-  engine::Tweens::To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValueWithoutNotify(v); },
-                     to, 0.3f)
+  engine::Tweens::To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValueWithoutNotify(v); }, to,
+                     0.3f)
       .SetTarget(slider)
       .SetUpdate(true);
 }

@@ -62,7 +62,8 @@ void RewardCell::SetData(const Data::RewardItem& item, float multiple, bool save
   if (engine::ui::Label* value = _txtValue.Get()) {
     // A hero or a weapon reward carries the item's id in its value: that is no amount to show.
     const bool valueIsAnId = item.type == RewardType::HERO || item.type == RewardType::WEAPON;
-    value->text = valueIsAnId ? "x1" : std::to_string(engine::SaturatingCast<int>(multiple * static_cast<float>(item.value)));
+    value->text =
+        valueIsAnId ? "x1" : std::to_string(engine::SaturatingCast<int>(multiple * static_cast<float>(item.value)));
     value->SetEnabled(true);
   }
   if (engine::ui::Image* icon = _imgIcon.Get()) {

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
-#include "game/ui/tutorial/TutorialMasked.h"
 #include "game/ui/look/CartoonLook.h"
+#include "game/ui/tutorial/TutorialMasked.h"
 
 namespace Tavrin::Tutorial {
 
@@ -80,9 +80,7 @@ void HandCursor::ShowHand(const TutorialStep& step, engine::ui::RectTransform& t
   };
   switch (step.type) {
     case TutorialType::Dialog:
-    case TutorialType::Tap:
-      show(_handIdle, false), show(_handTap, true), show(_handDrag, false);
-      break;
+    case TutorialType::Tap: show(_handIdle, false), show(_handTap, true), show(_handDrag, false); break;
     case TutorialType::Drag: show(_handDrag, false); break;
   }
   target_ = &target;

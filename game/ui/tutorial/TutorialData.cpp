@@ -48,12 +48,14 @@ TutorialStep StepFrom(const nlohmann::json& j) {
   step.content = j.value("content", "");
   step.enable = j.value("enable", true);
   if (const auto type = j.find("type"); type != j.end())
-    step.type = type->is_string() ? TutorialTypeFrom(type->get<std::string>()) : TutorialTypeFrom(type->get<std::int64_t>());
+    step.type =
+        type->is_string() ? TutorialTypeFrom(type->get<std::string>()) : TutorialTypeFrom(type->get<std::int64_t>());
   step.tutorialtext = j.value("tutorialtext", "");
   step.eventKey = j.value("eventKey", "STEP_");
   if (const auto dialog = j.find("dialog"); dialog != j.end()) {
     DialogData lines;
-    for (const nlohmann::json& item : dialog->value("items", nlohmann::json::array())) lines.items.push_back(DialogFrom(item));
+    for (const nlohmann::json& item : dialog->value("items", nlohmann::json::array()))
+      lines.items.push_back(DialogFrom(item));
     step.dialog = std::move(lines);
   }
   step.checkNextTut = j.value("checkNextTut", false);

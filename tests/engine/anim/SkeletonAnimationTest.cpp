@@ -17,7 +17,10 @@ constexpr float kStep = 1.0f / 16;
 
 std::shared_ptr<SkeletonData> Unit() {
   auto data = std::make_shared<SkeletonData>("archer");
-  data->AddAnimation("shoot", 1.0f, PuppetMotion::Attack).AddEvent("start", 0).AddEvent("a", 0.25f).AddEvent("attack", 0.6f);
+  data->AddAnimation("shoot", 1.0f, PuppetMotion::Attack)
+      .AddEvent("start", 0)
+      .AddEvent("a", 0.25f)
+      .AddEvent("attack", 0.6f);
   data->AddAnimation("die", 0.5f, PuppetMotion::Death).AddEvent("fall", 0.25f);
   data->AddAnimation("idle", 1.0f, PuppetMotion::Idle);
   data->AddSkin("Skin_01", "bow_1");

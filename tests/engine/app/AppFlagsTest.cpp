@@ -22,8 +22,8 @@ AppOptions Parse(std::vector<std::string> args) {
 TEST(AppFlags, FillTheOptions) {
   const auto input = std::filesystem::temp_directory_path() / "tavrin_flags_input.txt";
   std::ofstream(input) << "1 10 10 press\n";
-  const AppOptions o = Parse({"--screenshot", "shot.png", "--frames", "30", "--input", input.string(), "--sample",
-                              "--window", "600x800"});
+  const AppOptions o = Parse(
+      {"--screenshot", "shot.png", "--frames", "30", "--input", input.string(), "--sample", "--window", "600x800"});
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(o.inputFile, input.string());
@@ -35,8 +35,11 @@ TEST(AppFlags, FillTheOptions) {
 }
 
 TEST(AppFlags, BadValuesAreRefused) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames", "-2"}, {"--input", "/nonexistent/file.txt"}, {"--window", "600"}, {"--window", "600x80y"}, {"--frames", "many"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames", "-2"},
+                                                     {"--input", "/nonexistent/file.txt"},
+                                                     {"--window", "600"},
+                                                     {"--window", "600x80y"},
+                                                     {"--frames", "many"}};
   for (const auto& args : bad) EXPECT_THROW(Parse(args), CLI::ParseError) << args[0] << " " << args[1];
 }
 

@@ -59,7 +59,8 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
                         {"5 key", "expected \"frame key"}};
   for (const Case& c : cases) {
     LogCapture log;
-    const InputScript script = InputScript::Parse(std::string("1 10 10 press\n# note\n") + c.line + "\n2 10 10 release\n", "tap.txt");
+    const InputScript script =
+        InputScript::Parse(std::string("1 10 10 press\n# note\n") + c.line + "\n2 10 10 release\n", "tap.txt");
     EXPECT_EQ(script.events().size(), 2u) << c.line;  // the good lines stay
     ASSERT_EQ(script.errors().size(), 1u) << c.line;
     EXPECT_NE(script.errors()[0].find("line 3:"), std::string::npos) << script.errors()[0];
@@ -183,9 +184,15 @@ TEST(InputScriptTap, ATapWithNothingToTapStopsTheRunNamingTheLine) {
       {"hidden", [](TapMenu& t) { t.play->gameObject().SetActive(false); }, "Play", "no active control"},
       {"part of a name", [](TapMenu&) {}, "lay", "no active control"},
       {"disabled", [](TapMenu& t) { t.play->interactable = false; }, "Play", "not interactable"},
-      {"covered", [](TapMenu& t) { t.ui.Panel("Popup", {0, 1500, 1080, 400}); }, "Play", "covered by Canvas/Popup"},
+      {"covered",
+       [](TapMenu& t) {
+         t.ui.Panel("Popup", {0, 1500, 1080, 400});
+       },
+       "Play", "covered by Canvas/Popup"},
       {"two of that name",
-       [](TapMenu& t) { t.ui.Panel("Quit", {0, 0, 500, 500})->gameObject().AddComponent<ui::Button>(); },
+       [](TapMenu& t) {
+         t.ui.Panel("Quit", {0, 0, 500, 500})->gameObject().AddComponent<ui::Button>();
+       },
        "Quit", "2 controls match: Canvas/Menu/Quit, Canvas/Quit"},
   };
   for (const Case& c : cases) {

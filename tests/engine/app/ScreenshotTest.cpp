@@ -1,8 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/app/HeadlessApp.h"
@@ -69,7 +69,7 @@ TEST(Screenshot, HeadlessAppWritesThePngWithTheFrameDrawn) {
   ASSERT_NE(png.surface, nullptr);
   EXPECT_EQ(png.surface->w, 1080);
   EXPECT_EQ(png.surface->h, 1920);
-  EXPECT_EQ(png.At(100, 100), (Color{255, 0, 0, 255}));   // the marker, counted from the top
+  EXPECT_EQ(png.At(100, 100), (Color{255, 0, 0, 255}));    // the marker, counted from the top
   EXPECT_EQ(png.At(540, 960), (Color{10, 200, 30, 255}));  // the camera's background
   EXPECT_EQ(png.At(100, 1819), (Color{10, 200, 30, 255}));
 }

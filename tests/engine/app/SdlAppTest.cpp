@@ -49,7 +49,8 @@ TEST(SdlApp, MouseBecomesThePointerOnTheCanvasAndBackReachesTheGame) {
   EXPECT_EQ(app.Run([](Engine&) {
     Time::SetTargetFrameRate(120);
     CreateGameObject("Probe")->AddComponent<InputProbe>();
-  }), 0);
+  }),
+            0);
   EXPECT_TRUE(InputProbe::pressed);
   EXPECT_NEAR(InputProbe::at.x, 270, 1);   // canvas pixels
   EXPECT_NEAR(InputProbe::at.y, 1440, 1);  // from the bottom

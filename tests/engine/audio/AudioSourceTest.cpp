@@ -64,8 +64,8 @@ TEST(Synth, LoopsWrapRoundAndOneShotsAreCut) {
   const std::vector<float> looped = synth::Render(score, rate);
   ASSERT_EQ(cut.size(), 100u);
   ASSERT_EQ(looped.size(), 100u);
-  EXPECT_EQ(cut[10], 0);        // nothing before the note
-  EXPECT_NE(looped[10], 0);     // its second half came round to the start
+  EXPECT_EQ(cut[10], 0);     // nothing before the note
+  EXPECT_NE(looped[10], 0);  // its second half came round to the start
   EXPECT_EQ(cut[70], looped[70]);
   for (float s : looped) EXPECT_LE(std::fabs(s), 1.0f);
 }

@@ -14,8 +14,7 @@ TEST(AudioMixer, DecibelsToAmplitudeWithSilenceAtMinus80) {
     float gain;
   };
   const Case cases[] = {
-      {0, 1},         {-6.0206f, 0.5f}, {-20, 0.1f},
-      {-79.9f, 1e-4f}, {-80, 0},          {-std::numeric_limits<float>::infinity(), 0},
+      {0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-79.9f, 1e-4f}, {-80, 0}, {-std::numeric_limits<float>::infinity(), 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(AudioMixer::DecibelsToGain(c.decibels), c.gain, 2e-5f) << c.decibels;
 }

@@ -42,6 +42,7 @@ TEST(UpdateLists, HooksThatChangeOthersWhileUpdateRuns) {
     std::vector<std::string> frame, next;
   };
   const Case cases[] = {
+      // clang-format off
       {"disabling a later one skips it", -1, 1, [](Actors& a) { a[3]->SetEnabled(false); },
        {"a", "b", "c", "e"}, {"a", "b", "c", "e"}},
       {"disabling an earlier one, after its turn", -1, 3, [](Actors& a) { a[1]->SetEnabled(false); },
@@ -55,18 +56,23 @@ TEST(UpdateLists, HooksThatChangeOthersWhileUpdateRuns) {
       {"destroying a later one skips it", -1, 0, [](Actors& a) { Destroy(&a[2]->gameObject()); },
        {"a", "b", "d", "e"}, {"a", "b", "d", "e"}},
       {"deactivating several at once, itself too", -1, 1,
+       // clang-format on
        [](Actors& a) {
          a[1]->gameObject().SetActive(false);
          a[2]->gameObject().SetActive(false);
        },
-       {"a", "b", "d", "e"}, {"a", "d", "e"}},
-      {"one created now starts next frame", -1, 1,
+       {"a", "b", "d", "e"},
+       {"a", "d", "e"}},
+      {"one created now starts next frame",
+       -1,
+       1,
        [](Actors& a) {
          auto* f = CreateGameObject("f")->AddComponent<Actor>();
          f->log = a[0]->log;
          f->label = "f";
        },
-       {"a", "b", "c", "d", "e"}, {"f:Start", "a", "b", "c", "d", "e", "f"}},
+       {"a", "b", "c", "d", "e"},
+       {"f:Start", "a", "b", "c", "d", "e", "f"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> log;

@@ -159,8 +159,7 @@ TEST_F(MessengerTest, DataIsReadByTypeAndAnyOtherTypeFallsBack) {
   };
   const std::vector<Case> cases = {
       {"int", std::any(150), [](const Message& m) { return m.Data<int>() && *m.Data<int>() == 150; }},
-      {"bool", std::any(true),
-       [](const Message& m) { return m.Data<bool>() && *m.Data<bool>() && !m.Data<int>(); }},
+      {"bool", std::any(true), [](const Message& m) { return m.Data<bool>() && *m.Data<bool>() && !m.Data<int>(); }},
       {"record", std::any(item), [](const Message& m) { return m.Data<Item>() && m.Data<Item>()->level == 9; }},
       {"pointer", std::any(&item),
        [](const Message& m) { return m.Data<Item*>() && *m.Data<Item*>() == &item && !m.Data<const Item*>(); }},

@@ -69,8 +69,7 @@ TEST(PhysicsQueries, OverlapCircleFillsAtMostTheResultsSize) {
   };
   for (const Case& c : cases) {
     PhysicsScene s;
-    for (int i = 0; i < 31; ++i)
-      PhysicsScene::Circle("enemy", {-1.5f + 0.1f * static_cast<float>(i), 0}, 0.2f, ENEMY);
+    for (int i = 0; i < 31; ++i) PhysicsScene::Circle("enemy", {-1.5f + 0.1f * static_cast<float>(i), 0}, 0.2f, ENEMY);
     PhysicsScene::Circle("outside", {2.71f, 0}, 0.2f, ENEMY);  // its edge 0.01 past the radius
     PhysicsScene::Box("wall", {0, 1}, {1, 1}, WALL);
     std::array<Collider2D*, 40> storage{};

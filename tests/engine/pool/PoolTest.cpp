@@ -93,7 +93,7 @@ TEST_F(PoolTest, DespawnedInstancesAreCulledOnlyAfterFiveIdleSecondsAndNeverBelo
   struct Case {
     const char* name;
     int preload;
-    double burstEvery;  // seconds between bursts of 15 (0: one burst)
+    double burstEvery;   // seconds between bursts of 15 (0: one burst)
     int despawnedAfter;  // after 11.5 seconds
     int made;            // instances made in all
   };

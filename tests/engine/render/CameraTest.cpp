@@ -15,7 +15,7 @@ TEST(Camera, WindowToWorldRoundTripThroughTheLetterbox) {
     int width, height;  // output pixels
     Vec2 windowPixel;
   };
-  const Case cases[] = {{1080, 1920, {100, 200}}, {540, 960, {270, 10}},   {1000, 1000, {500, 900}},
+  const Case cases[] = {{1080, 1920, {100, 200}}, {540, 960, {270, 10}},    {1000, 1000, {500, 900}},
                         {1080, 2400, {1, 2399}},  {2160, 3840, {1700, 35}}, {800, 600, {400, 300}}};
   HeadlessApp app;
   GameObject* object = CreateGameObject("Camera");
@@ -37,7 +37,7 @@ TEST(Camera, KnownPointsOnALetterboxedWindow) {
   GameObject* object = CreateGameObject("Camera");
   object->transform().localPosition = {1, 2, 0};
   auto* camera = object->AddComponent<Camera>();
-  camera->orthographicSize = 9.6f;  // 100 canvas pixels per world unit
+  camera->orthographicSize = 9.6f;        // 100 canvas pixels per world unit
   const CanvasViewport wide(2000, 1920);  // bars of 460 pixels left and right
   EXPECT_FLOAT_EQ(wide.scale(), 1.0f);
 

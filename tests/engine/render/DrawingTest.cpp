@@ -44,9 +44,9 @@ TEST(Drawing, RoundedRectHasFillOutlineAndShadow) {
   style.shadowSoftness = 4;
   f.Draw([&](Renderer& r) { r.DrawRoundedRect({300, 800, 400, 300}, 40, style); });
   EXPECT_TRUE(Near(f.CanvasPixel(500, 950), {250, 250, 250, 255}));
-  EXPECT_TRUE(Near(f.CanvasPixel(305, 950), kBlue));           // inside the left edge
-  EXPECT_TRUE(Near(f.CanvasPixel(290, 950), kBackground));     // just outside it
-  EXPECT_TRUE(Near(f.CanvasPixel(302, 1098), kBackground));  // the corner is round
+  EXPECT_TRUE(Near(f.CanvasPixel(305, 950), kBlue));               // inside the left edge
+  EXPECT_TRUE(Near(f.CanvasPixel(290, 950), kBackground));         // just outside it
+  EXPECT_TRUE(Near(f.CanvasPixel(302, 1098), kBackground));        // the corner is round
   EXPECT_TRUE(Near(f.CanvasPixel(500, 785), Color::Black(), 20));  // the shadow under the bottom edge
 }
 
@@ -94,7 +94,7 @@ TEST(Drawing, WorldSpritesFollowSortingOrderAndThePicturesAspect) {
     return s;
   };
   sprite("red", 5);
-  sprite("blue", 1);  // created later, drawn first
+  sprite("blue", 1);                         // created later, drawn first
   SpriteRenderer* wide = sprite("wide", 0);  // aspect 4
   wide->transform().localPosition = {0, -3, 0};
   f.Draw({});

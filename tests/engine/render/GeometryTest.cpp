@@ -18,7 +18,7 @@ struct RadialCase {
 // Fill amounts at multiples of 1/8 meet the square's corners or edge midpoints,
 // where the covered share of the square equals the amount.
 TEST(RadialFill, CoversItsShareOfTheSquare) {
-  const RadialCase cases[] = {{0.125f, 0, true}, {0.25f, 0, true},  {0.5f, 1, false}, {0.75f, 2, true},
+  const RadialCase cases[] = {{0.125f, 0, true},  {0.25f, 0, true},  {0.5f, 1, false}, {0.75f, 2, true},
                               {0.375f, 3, false}, {0.875f, 1, true}, {1.0f, 0, true},  {0.625f, 2, false}};
   std::vector<Vec2> polygon;
   for (const RadialCase& c : cases) {
@@ -80,7 +80,7 @@ TEST(RoundedRect, AreaMatchesTheRoundedShape) {
   for (const Case& c : cases) {
     geometry::RoundedRect(c.rect, c.radius, 24, contour);
     const float r = c.expectedRadius;
-    const float expected = c.rect.width * c.rect.height - (4 - std::numbers::pi_v<float>) * r * r;
+    const float expected = c.rect.width * c.rect.height - (4 - std::numbers::pi_v<float>)*r * r;
     EXPECT_NEAR(geometry::SignedArea(contour), expected, expected * 0.002f);  // counter-clockwise
   }
 }

@@ -52,8 +52,7 @@ TEST(Pictures, TwemojiNameResolvesThroughTheShippedMap) {
 TEST(Pictures, UnknownNameDrawsThePlaceholderAndIsLoggedOnce) {
   RenderFixture f;
   LogCapture log;
-  for (int frame = 0; frame < 3; ++frame)
-    f.Draw([](Renderer& r) { r.DrawSprite("no_such_sprite", Centered(320)); });
+  for (int frame = 0; frame < 3; ++frame) f.Draw([](Renderer& r) { r.DrawSprite("no_such_sprite", Centered(320)); });
   EXPECT_TRUE(f.renderer().pictures().IsPlaceholder(f.renderer().FindSprite("no_such_sprite")));
   EXPECT_EQ(log.Count("\"no_such_sprite\""), 1u);
   int black = 0;

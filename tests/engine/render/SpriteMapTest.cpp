@@ -59,7 +59,8 @@ TEST(SpriteMap, BadEntriesAreLoggedAndLeftOut) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    const SpriteMap map = SpriteMap::Parse(std::string(R"({"sprites": {"bad": )") + c.entry + R"(, "good": {"file": "g.svg"}}})");
+    const SpriteMap map =
+        SpriteMap::Parse(std::string(R"({"sprites": {"bad": )") + c.entry + R"(, "good": {"file": "g.svg"}}})");
     EXPECT_EQ(map.FindSprite("bad"), nullptr) << c.entry;
     EXPECT_NE(map.FindSprite("good"), nullptr) << c.entry;
     EXPECT_TRUE(log.Contains(c.logged)) << c.entry;
@@ -94,9 +95,9 @@ TEST(ShippedSpriteMap, CoversTheGameAndItsFilesWereCopied) {
   const SpriteMap map = SpriteMap::Parse(text.str());
   EXPECT_EQ(log.lines().size(), 0u) << (log.lines().empty() ? "" : log.lines()[0].text);
 
-  std::vector<std::string> names = {"coin", "gold", "gem", "exp", "star", "spin_ticket", "key_bronze", "key_silver",
-                                    "key_gold", "key_epic", "chest_gold", "chest_epic", "weapon_scroll",
-                                    "hero_shard", "bow", "arrow", "wall"};
+  std::vector<std::string> names = {"coin",          "gold",       "gem",      "exp",      "star",       "spin_ticket",
+                                    "key_bronze",    "key_silver", "key_gold", "key_epic", "chest_gold", "chest_epic",
+                                    "weapon_scroll", "hero_shard", "bow",      "arrow",    "wall"};
   for (int i = 1; i <= 5; ++i) {
     names.push_back(fmt::format("char_{0}_small", i));
     names.push_back(fmt::format("Hero0{0}", i));

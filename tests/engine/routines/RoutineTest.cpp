@@ -66,8 +66,7 @@ TEST(Routines, GameAndRealTimeWaitsAgainstTheTimeScale) {
     int frames;  // at 0.1 s a frame, for a 1 s wait; -1 never
   };
   const Case cases[] = {
-      {1.0f, false, 10}, {0.2f, false, 50}, {0.0f, false, -1},
-      {1.0f, true, 10},  {0.2f, true, 10},  {0.0f, true, 10},
+      {1.0f, false, 10}, {0.2f, false, 50}, {0.0f, false, -1}, {1.0f, true, 10}, {0.2f, true, 10}, {0.0f, true, 10},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
-#include "engine/storage/Saveable.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/Saveable.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -167,8 +167,8 @@ TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenKeepsTheGameGoingInMemory) {
     int storedCounter;  // what Load returns
   };
   const std::vector<Case> cases = {
-      {"a folder under a file",
-       [&] { return std::make_unique<SaveStore>(folder / "plain-file" / "sub" / "save.db"); }, 7},
+      {"a folder under a file", [&] { return std::make_unique<SaveStore>(folder / "plain-file" / "sub" / "save.db"); },
+       7},
       {"a read-only open of an existing store",
        [&] { return std::make_unique<SaveStore>(file, SaveStore::Access::ReadOnly); }, 5},
   };

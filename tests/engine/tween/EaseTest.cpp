@@ -11,13 +11,14 @@ namespace {
 struct EaseCase {
   Ease ease;
   const char* name;
-  float middle;      // value at 0.5
-  float lowest = 0;  // over the whole curve: below 0 means it overshoots back
-  float highest = 1; // above 1 means it overshoots forward
+  float middle;       // value at 0.5
+  float lowest = 0;   // over the whole curve: below 0 means it overshoots back
+  float highest = 1;  // above 1 means it overshoots forward
 };
 
 const EaseCase kCases[] = {
     {Ease::Linear, "Linear", 0.5f},
+    // clang-format off
     {Ease::InSine, "InSine", 0.292893f},    {Ease::OutSine, "OutSine", 0.707107f},   {Ease::InOutSine, "InOutSine", 0.5f},
     {Ease::InQuad, "InQuad", 0.25f},        {Ease::OutQuad, "OutQuad", 0.75f},       {Ease::InOutQuad, "InOutQuad", 0.5f},
     {Ease::InCubic, "InCubic", 0.125f},     {Ease::OutCubic, "OutCubic", 0.875f},    {Ease::InOutCubic, "InOutCubic", 0.5f},
@@ -25,13 +26,15 @@ const EaseCase kCases[] = {
     {Ease::InQuint, "InQuint", 0.03125f},   {Ease::OutQuint, "OutQuint", 0.96875f},  {Ease::InOutQuint, "InOutQuint", 0.5f},
     {Ease::InExpo, "InExpo", 0.03125f},     {Ease::OutExpo, "OutExpo", 0.96875f},    {Ease::InOutExpo, "InOutExpo", 0.5f},
     {Ease::InCirc, "InCirc", 0.133975f},    {Ease::OutCirc, "OutCirc", 0.866025f},   {Ease::InOutCirc, "InOutCirc", 0.5f},
+    // clang-format on
     {Ease::InBack, "InBack", -0.0876975f, -0.1003f},
     {Ease::OutBack, "OutBack", 1.0876975f, 0, 1.1003f},
     {Ease::InOutBack, "InOutBack", 0.5f, -0.1f, 1.1f},
     {Ease::InElastic, "InElastic", -0.015625f, -0.37f},
     {Ease::OutElastic, "OutElastic", 1.015625f, 0, 1.37f},
     {Ease::InOutElastic, "InOutElastic", 0.5f, -0.12f, 1.12f},
-    {Ease::InBounce, "InBounce", 0.234375f},  {Ease::OutBounce, "OutBounce", 0.765625f},
+    {Ease::InBounce, "InBounce", 0.234375f},
+    {Ease::OutBounce, "OutBounce", 0.765625f},
     {Ease::InOutBounce, "InOutBounce", 0.5f},
 };
 

@@ -7,8 +7,8 @@ using namespace engine;
 using tweentest::Fixture;
 
 TEST(Sequence, CallbacksFireInTimelineOrderWhateverTheFrameLength) {
-  const std::vector<std::string> expected = {"seq start", "a start", "a done", "cb1",    "b start",
-                                             "c start",   "c done",  "b done", "cb2",    "seq done"};
+  const std::vector<std::string> expected = {"seq start", "a start", "a done", "cb1", "b start",
+                                             "c start",   "c done",  "b done", "cb2", "seq done"};
   for (float step : {0.1f, 0.3f}) {
     SCOPED_TRACE(testing::Message() << "step " << step);
     Fixture f(step);
@@ -36,7 +36,7 @@ TEST(Sequence, LoopsRewindOrTurnBackTheWholeTimeline) {
   struct Case {
     int loops;
     LoopType type;
-    bool nested;  // the two tweens sit in an inner sequence, which must not change anything
+    bool nested;                // the two tweens sit in an inner sequence, which must not change anything
     std::vector<float> values;  // x a frame: 0 -> 1 over 0.2 s, then on to 3 over 0.2 s
     int endCallbacks;
   };

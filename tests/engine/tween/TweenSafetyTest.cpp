@@ -19,9 +19,7 @@ TEST(TweenSafety, CallbacksMayKillAndMakeTweens) {
     ta.Kill();  // itself
   });
   tb = Fixture::FloatTo(b, 1, 1);
-  Fixture::FloatTo(c, 1, 0.1f).OnComplete([&] {
-    Fixture::FloatTo(d, 1, 0.2f).OnComplete([&] { Tweens::Kill(&d); });
-  });
+  Fixture::FloatTo(c, 1, 0.1f).OnComplete([&] { Fixture::FloatTo(d, 1, 0.2f).OnComplete([&] { Tweens::Kill(&d); }); });
   f.app.RunFrames(1);
   EXPECT_NEAR(a, 0.1f, 1e-4f);
   EXPECT_EQ(b, 0.0f);
@@ -87,8 +85,7 @@ TEST(TweenSafety, BadInputIsReportedAndHarmless) {
       {"no setter", [] { Tweens::To([] { return 0.0f; }, nullptr, 1.0f, 1); }, "getter and a setter"},
       {"no counter callback", [] { Tweens::Counter(0, 5, 1, nullptr); }, "callback"},
       {"zero loops", [&] { Fixture::FloatTo(x, 1, 1).SetLoops(0); }, "SetLoops"},
-      {"append a finished tween",
-       [] { Tweens::NewSequence().Append(Tween{}); }, "nothing placed"},
+      {"append a finished tween", [] { Tweens::NewSequence().Append(Tween{}); }, "nothing placed"},
       {"append a tween twice",
        [&] {
          Tween t = Fixture::FloatTo(x, 1, 1);
@@ -98,7 +95,10 @@ TEST(TweenSafety, BadInputIsReportedAndHarmless) {
        "already inside a sequence"},
       {"ease on a sequence", [] { Tweens::NewSequence().SetEase(Ease::InQuad); }, "no ease"},
       {"elasticity out of range",
-       [] { DOPunchScale(CreateGameObject("p")->transform(), {1, 1, 1}, 1, 10, 3); }, "elasticity"},
+       [] {
+         DOPunchScale(CreateGameObject("p")->transform(), {1, 1, 1}, 1, 10, 3);
+       },
+       "elasticity"},
       {"kill with no target", [] { Tweens::Kill(static_cast<const Object*>(nullptr)); }, "no target"},
   };
   for (const Case& c : cases) {

@@ -56,8 +56,10 @@ TEST(TweenTarget, ADestroyedTargetIsNeverTouched) {
   float free = 0;
   // The lambdas reach into the label by raw pointer: touching it after destruction is a use after free.
   auto fade = [&](float delay) {
+    // clang-format off
     return Tweens::To([&, label] { touchesAfterDestroy += destroyed; return label->alpha; },
                       [&, label](float v) { touchesAfterDestroy += destroyed; label->alpha = v; }, 0, 1)
+        // clang-format on
         .SetDelay(delay)
         .SetTarget(label)
         .OnComplete([&] { ++completions; });

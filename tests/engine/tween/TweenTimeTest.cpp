@@ -10,9 +10,9 @@ TEST(TweenTime, GameAndRealTimeAgainstTheTimeScale) {
   struct Case {
     float scale;
     bool realTime;
-    bool sequence;        // the same one-second tween inside a sequence that carries the clock
+    bool sequence;          // the same one-second tween inside a sequence that carries the clock
     float afterFiveFrames;  // at 0.1 s a frame
-    int framesToEnd;      // -1: never within 200 frames
+    int framesToEnd;        // -1: never within 200 frames
   };
   const Case cases[] = {
       {1.0f, false, false, 0.5f, 10}, {0.2f, false, false, 0.1f, 50}, {0.0f, false, false, 0.0f, -1},
@@ -136,9 +136,9 @@ TEST(TweenTime, CounterStepsThroughWholeNumbersAndEndsOnTheTarget) {
     Fixture f(c.step);
     std::vector<int> seen;
     bool completedAfterLast = false;
-    Tweens::Counter(c.from, c.to, c.seconds, [&](int v) { seen.push_back(v); })
-        .SetEase(Ease::Linear)
-        .OnComplete([&] { completedAfterLast = !seen.empty() && seen.back() == c.to; });
+    Tweens::Counter(c.from, c.to, c.seconds, [&](int v) { seen.push_back(v); }).SetEase(Ease::Linear).OnComplete([&] {
+      completedAfterLast = !seen.empty() && seen.back() == c.to;
+    });
     f.app.RunSeconds(c.seconds + 0.2);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), c.to);
@@ -211,7 +211,11 @@ TEST(TweenTime, EveryValueTypeLandsExactlyAndColoursStayInRange) {
   Tweens::To([&] { return number; }, [&](float v) { number = v; }, 0.7f, 0.5f).SetEase(Ease::OutElastic);
   Tweens::To([&] { return flat; }, [&](Vec2 v) { flat = v; }, Vec2{0.9f, 1.1f}, 0.5f);
   Tweens::To([&] { return point; }, [&](Vec3 v) { point = v; }, Vec3{-1, 0.2f, 5}, 0.5f).SetEase(Ease::InOutBack);
-  Tweens::To([&] { return colour; }, [&](Color c) { colourWrapped |= c.r < 200 || c.b > 30; colour = c; },
+  Tweens::To([&] { return colour; },
+             [&](Color c) {
+               colourWrapped |= c.r < 200 || c.b > 30;
+               colour = c;
+             },
              Color{255, 30, 20, 128}, 0.5f)
       .SetEase(Ease::OutBack);  // overshoots past 255 red
   f.app.RunFrames(6);

@@ -118,7 +118,7 @@ TEST(Controls, SliderFollowsTheDragAndRoundsToWholeNumbers) {
   };
   const Case cases[] = {
       {true, 0.23f, 0.77f, 2, 8, 2},
-      {true, 0.5f, 1.4f, 5, 10, 2},   // past the end clamps
+      {true, 0.5f, 1.4f, 5, 10, 2},  // past the end clamps
       {false, 0.25f, 0.5f, 2.5f, 5, 2},
       {true, 0.31f, 0.34f, 3, 3, 1},  // moves within one step report nothing new
   };
@@ -198,7 +198,7 @@ TEST(Controls, PointerOverControlIsTrueOnlyOverGraphicsThatTakeThePointer) {
 TEST(Controls, ScrollViewFlingsSlowsDownAndSpringsBackFromItsEdgesOnRealTime) {
   {
     ListWorld ui;
-    Time::SetTimeScale(0);  // paused: lists still move
+    Time::SetTimeScale(0);               // paused: lists still move
     ui.Drag({540, 300}, {540, 500}, 4);  // a quick flick up the list
     const float released = ui.content->anchoredPosition.y;
     ui.app.RunFrames(5);

@@ -21,10 +21,15 @@ TEST(TextEditBuffer, CleansWhatComesIn) {
   } cases[] = {
       {"Vietnamese kept", "Tiếng Việt", "Tiếng Việt"},
       {"cut-off sequence", "ab\xC3", "ab"},
+      // clang-format off
       {"overlong slash", "a\xC0\xAF" "b", "ab"},
       {"surrogate half", "a\xED\xA0\x80" "b", "ab"},
+      // clang-format on
       {"stray continuation", "\x80x", "x"},
-      {"control characters", "a\nb\tc\x07\x7F" "d\xC2\x85", "abcd"},
+      {"control characters",
+       "a\nb\tc\x07\x7F"
+       "d\xC2\x85",
+       "abcd"},
       {"outside the basic plane kept", "go \xF0\x9F\x98\x80", "go \xF0\x9F\x98\x80"},
   };
   for (const auto& c : cases) {
@@ -193,8 +198,8 @@ TEST(InputField, BadTextFromThePlatformNeverReachesTheText) {
   w.field->characterLimit = 16;
   w.field->lengthUnit = LengthUnit::Utf16;
   w.app.Tap({540, 960});
-  w.Type("ab\xFF\xC3");        // broken bytes
-  w.Type("c\r\nd\x1B");        // control characters
+  w.Type("ab\xFF\xC3");  // broken bytes
+  w.Type("c\r\nd\x1B");  // control characters
   w.app.RunFrames(1);
   EXPECT_EQ(w.field->text(), "abcd");
 

@@ -22,8 +22,10 @@ struct PagesWorld : UiWorld {
     pager->content = content;
     for (int i = 0; i < 3; ++i) {
       RectTransform* page = Box("page", {kPage * static_cast<float>(i), 0, kPage, 1920}, &content->gameObject());
-      Panel("play", {340, 860, 400, 200}, &page->gameObject())->gameObject().AddComponent<Button>()->onClick.AddListener(
-          [this] { ++clicks; });
+      Panel("play", {340, 860, 400, 200}, &page->gameObject())
+          ->gameObject()
+          .AddComponent<Button>()
+          ->onClick.AddListener([this] { ++clicks; });
     }
     pager->onPageChanged.AddListener([this](int page) { reported.push_back(page); });
     app.RunFrames(1);

@@ -94,7 +94,8 @@ TEST(TextLayout, AlignsLinesInTheBox) {
 
 TEST(TextLayout, InlinePicturesSitAtTheTextHeight) {
   FixedWidthMeasurer measurer;
-  const TextLayout layout = LayoutText(ParseRichText("<size=40>x<sprite name=coin></size>", kBase), {{400, 100}}, measurer);
+  const TextLayout layout =
+      LayoutText(ParseRichText("<size=40>x<sprite name=coin></size>", kBase), {{400, 100}}, measurer);
   ASSERT_EQ(layout.runs.size(), 2u);
   const PlacedRun& picture = layout.runs[1];
   EXPECT_EQ(picture.sprite, "coin");

@@ -69,9 +69,8 @@ TEST(AudioController, PlayClipTakesTheFirstIdleSourceOrElseCutsTheFirst) {
     int source;  // the one expected to take it
   };
   const Step steps[] = {
-      {0, 1, 0}, {0, 1, 1}, {0, 2, 2},
-      {0, 1, 0},  // all three busy: the first one's sound is cut off
-      {8, 1, 0},  // a second later the first two are idle again, the third still plays
+      {0, 1, 0}, {0, 1, 1}, {0, 2, 2}, {0, 1, 0},  // all three busy: the first one's sound is cut off
+      {8, 1, 0},                                   // a second later the first two are idle again, the third still plays
       {0, 1, 1}, {0, 1, 0},
   };
   ControllerScene s;

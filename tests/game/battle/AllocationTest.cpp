@@ -22,7 +22,8 @@ TEST_P(BattleAllocations, AWarmBattleFrameAllocatesNothing) {
   };
   play(60 * 10);
   // A storm of deaths warms what only grows at a new peak (the routine frames of dying enemies).
-  for (int i = 0; i < 40; ++i) battle.manager->spawnedEnemies[static_cast<std::size_t>(i)]->unitHealth->TakeHit({false, 100000});
+  for (int i = 0; i < 40; ++i)
+    battle.manager->spawnedEnemies[static_cast<std::size_t>(i)]->unitHealth->TakeHit({false, 100000});
   play(60 * 40);
   ASSERT_GT(battle.manager->stats.enemiesKilled, 50);
   testsupport::AllocationCounter counter;

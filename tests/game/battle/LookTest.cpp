@@ -15,8 +15,7 @@ class LookTest : public BattleTest {};
 TEST_F(LookTest, TheMiddleOfWaveTwoShowsTheWholeBattle) {
   Squad({1, 2, 3, 4});
   // Wave 2 is tough enough to stand its ground against the squad for a while.
-  GameplayManager& m =
-      Start(Level({Wave({1, 5, 1}, 3), Wave({3, 2, 1, 6, 5, 1, 4, 7, 1, 2}, 30, 8), Wave({9})}));
+  GameplayManager& m = Start(Level({Wave({1, 5, 1}, 3), Wave({3, 2, 1, 6, 5, 1, 4, 7, 1, 2}, 30, 8), Wave({9})}));
   ASSERT_EQ(m._heroControllers.size(), 4u);
   ASSERT_TRUE(app.RunUntil([&] { return m.curSpawnWave == 2 && m._canCountWaveTime; }, 60 * 30));
   app.RunFrames(60 * 5);  // the wave walks into the heroes' range

@@ -108,7 +108,7 @@ TEST(WallHPBar, TextAndColourFollowTheShareLeft) {
     const char* text;
     engine::Color color;
   };
-  const std::vector<Case> cases = {{500, 500, "500/500", bar->_highColor},  {301, 500, "301/500", bar->_highColor},
+  const std::vector<Case> cases = {{500, 500, "500/500", bar->_highColor},   {301, 500, "301/500", bar->_highColor},
                                    {300, 500, "300/500", bar->_mediumColor}, {151, 500, "151/500", bar->_mediumColor},
                                    {150, 500, "150/500", bar->_lowColor},    {0, 500, "0/500", bar->_lowColor}};
   for (const Case& c : cases) {

@@ -13,11 +13,13 @@ struct Entry {
   std::string_view constant;
   std::string_view sent;
 };
-#define TAVRIN_EVENT(name) Entry{#name, GameEvents::name}
+#define TAVRIN_EVENT(name) \
+  Entry { #name, GameEvents::name }
 }  // namespace
 
 TEST(GameEvents, EveryNameIsSentAsSpelledButUpgradeEquipment) {
   const std::vector<Entry> entries = {
+      // clang-format off
       TAVRIN_EVENT(REMOTE_CONFIG_UPDATED), TAVRIN_EVENT(GET_DATA_AT_STARTING_DONE),
       TAVRIN_EVENT(UPDATE_USERNAME),       TAVRIN_EVENT(UPDATE_CURRENCY_COIN),
       TAVRIN_EVENT(UPDATE_CURRENCY_GEM),   TAVRIN_EVENT(UPDATE_EXP),
@@ -28,6 +30,7 @@ TEST(GameEvents, EveryNameIsSentAsSpelledButUpgradeEquipment) {
       TAVRIN_EVENT(EQUIP_EQUIPMENT),       TAVRIN_EVENT(UNEQUIP_EQUIPMENT),
       TAVRIN_EVENT(UPGRADE_EQUIPMENT),     TAVRIN_EVENT(SHOW_EQUIPMENT),
       TAVRIN_EVENT(EQUIPMENT_CHANGED_INFO), TAVRIN_EVENT(ADD_EQUIPMENT),
+      // clang-format on
       TAVRIN_EVENT(REMOVE_EQUIPMENT),
   };
   std::set<std::string_view> distinct;

@@ -3,8 +3,8 @@
 #include "engine/crypto/Bytes.h"
 #include "game/content/ReleaseManifest.h"
 
-using Tavrin::Content::ReleaseManifest;
 using engine::crypto::AsBytes;
+using Tavrin::Content::ReleaseManifest;
 
 TEST(ReleaseManifest, RoundTripsAndRefusesAnythingButTheListedBytes) {
   ReleaseManifest m;

@@ -59,8 +59,8 @@ struct PipelineWorld : ContentFixture {
       files.emplace_back(path, AsText(Encipher(AES::ToJsonText(MakeChapter(id, "B" + std::to_string(id))))));
     }
     files.emplace(files.begin(), "/b/world", AsText(Encipher(AES::ToJsonText(b))));
-    for (const auto& [path, body] : files) list.files.push_back(Tavrin::Content::ReleaseManifest::Describe(
-                                               path.substr(3), engine::crypto::AsBytes(body)));
+    for (const auto& [path, body] : files)
+      list.files.push_back(Tavrin::Content::ReleaseManifest::Describe(path.substr(3), engine::crypto::AsBytes(body)));
     Set("/b/world", files[0].second, index);
     Set("/b/1", files[1].second, Serve::Good);
     Set("/b/2", files[2].second, chapter2, chapter2DelayMs);
@@ -69,21 +69,13 @@ struct PipelineWorld : ContentFixture {
   }
   void Set(const std::string& path, const std::string& body, Serve how, int delayMs = 0) {
     switch (how) {
-      case Serve::Good:
-        server.Set(path, TestHttpServer::Response{200, body, std::string::npos, "", delayMs});
-        break;
-      case Serve::Other:
-        server.Set(path, AsText(Encipher(AES::ToJsonText(MakeChapter(2, "X2")))));
-        break;
-      case Serve::Missing:
-        server.Set(path, TestHttpServer::Response{404, "no"});
-        break;
+      case Serve::Good: server.Set(path, TestHttpServer::Response{200, body, std::string::npos, "", delayMs}); break;
+      case Serve::Other: server.Set(path, AsText(Encipher(AES::ToJsonText(MakeChapter(2, "X2"))))); break;
+      case Serve::Missing: server.Set(path, TestHttpServer::Response{404, "no"}); break;
       case Serve::Cut:
         server.Set(path, TestHttpServer::Response{200, body.substr(0, body.size() / 2), body.size()});
         break;
-      case Serve::Garbage:
-        server.Set(path, std::string(body.size(), 'x'));
-        break;
+      case Serve::Garbage: server.Set(path, std::string(body.size(), 'x')); break;
     }
   }
   std::vector<std::string> ChapterNames() const {

@@ -4,8 +4,8 @@
 
 using namespace datatest;
 using Data::PriceType;
-using Tavrin::GamePlay::CoinSound;
 using Data::TreasureType;
+using Tavrin::GamePlay::CoinSound;
 
 namespace {
 
@@ -33,6 +33,7 @@ TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) 
   auto scroll = [](const Data::UserBasicData& u) { return u.weaponScroll; };
   auto gold = [](const Data::UserBasicData& u) { return u.goldKey; };
   const std::vector<CurrencyCase> cases = {
+      // clang-format off
       {"coins up", [](DataManager& d) { d.AddCoin(50, {.showPopup = true}); }, coin, 100, 150,
        {{"UPDATE_CURRENCY_COIN", 100}}, {"NOTICE_YOU_WILL_GET_GOLD|x50"}},
       {"coins below zero", [](DataManager& d) { d.AddCoin(-500, {.showPopup = true}); }, coin, 200, 0,
@@ -47,11 +48,14 @@ TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) 
        {{"UPDATE_SPIN_TICKET", std::nullopt}}, {"NOTICE_YOU_WILL_GET_TICKET|x2"}},
       {"scrolls are not floored", [](DataManager& d) { d.AddWeaponScroll(-5, false); }, scroll, 3, -2,
        {{"UPDATE_WEAPON_SCROLL", std::nullopt}}, {}},
+      // clang-format on
       {"keys are not floored",
+       // clang-format off
        [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, -5, {.showPopup = true}); }, gold, 3, -2,
        {{"UPDATE_TREASURE_KEY", std::nullopt}}, {}},
       {"key popup", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, 2, {.showPopup = true}); }, gold, 0, 2,
        {{"UPDATE_TREASURE_KEY", std::nullopt}}, {"NOTICE_YOU_WILL_GET|<sprite name=gold_key>x2"}},
+      // clang-format on
   };
   for (const CurrencyCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,9 +89,11 @@ TEST_F(DataTest, TreasureKeysAreReadByKindAndPriceType) {
   u.silverKey = 2;
   u.goldKey = 3;
   u.epicKey = 4;
-  const std::vector<std::pair<TreasureType, int>> byKind = {
-      {TreasureType::BRONZE, 1}, {TreasureType::SILVER, 2}, {TreasureType::GOLD, 3}, {TreasureType::EPIC, 4},
-      {static_cast<TreasureType>(9), 0}};
+  const std::vector<std::pair<TreasureType, int>> byKind = {{TreasureType::BRONZE, 1},
+                                                            {TreasureType::SILVER, 2},
+                                                            {TreasureType::GOLD, 3},
+                                                            {TreasureType::EPIC, 4},
+                                                            {static_cast<TreasureType>(9), 0}};
   for (auto [type, count] : byKind) EXPECT_EQ(dm->GetTreasureKey(type), count);
   const std::vector<std::pair<PriceType, int>> byPrice = {{PriceType::EPIC_KEY, 4}, {PriceType::GOLD_KEY, 3},
                                                           {PriceType::GEM, 0},      {PriceType::COIN, 0},
@@ -125,25 +131,21 @@ TEST_F(DataTest, AmountsHoldAtTheirBoundsInsteadOfWrapping) {
     return [=](DataManager& d) { d.CollectReward(Data::RewardItem::Init("", type, value), multiple); };
   };
   const std::vector<Case> cases = {
-      {"coins INT_MAX - 10 plus 100", [](DataManager& d) { d.AddCoin(100); }, coin,
-       INT_MAX - 10, INT_MAX},
+      {"coins INT_MAX - 10 plus 100", [](DataManager& d) { d.AddCoin(100); }, coin, INT_MAX - 10, INT_MAX},
       {"coins take INT_MIN", [](DataManager& d) { d.AddCoin(INT_MIN); }, coin, 50, 0},
       {"a reward of 10^12 coins", reward(Data::RewardType::COIN, 1000, 1e9f), coin, 2'147'483'600, INT_MAX},
       {"a reward of -10^12 coins", reward(Data::RewardType::COIN, -1000, 1e9f), coin, 500, 0},
-      {"gems INT_MAX - 10 plus 100", [](DataManager& d) { d.AddGem(100); }, gem, INT_MAX - 10,
-       INT_MAX},
+      {"gems INT_MAX - 10 plus 100", [](DataManager& d) { d.AddGem(100); }, gem, INT_MAX - 10, INT_MAX},
       {"a reward of 10^12 gems", reward(Data::RewardType::GEM, 1'000'000, 1e6f), gem, 10, INT_MAX},
-      {"tickets INT_MAX - 10 plus 100", [](DataManager& d) { d.AddSpinTicket(100); }, ticket,
-       INT_MAX - 10, INT_MAX},
+      {"tickets INT_MAX - 10 plus 100", [](DataManager& d) { d.AddSpinTicket(100); }, ticket, INT_MAX - 10, INT_MAX},
       {"tickets take INT_MIN", [](DataManager& d) { d.AddSpinTicket(INT_MIN); }, ticket, 3, 0},
       {"scrolls INT_MAX - 10 plus 100", [](DataManager& d) { d.AddWeaponScroll(100, false); }, scroll, INT_MAX - 10,
        INT_MAX},
       {"scrolls below INT_MIN", [](DataManager& d) { d.AddWeaponScroll(INT_MIN, false); }, scroll, -10, INT_MIN},
-      {"keys INT_MAX - 10 plus 100",
-       [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, 100); }, gold, INT_MAX - 10,
-       INT_MAX},
-      {"keys below INT_MIN",
-       [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, INT_MIN); }, gold, -10, INT_MIN},
+      {"keys INT_MAX - 10 plus 100", [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, 100); }, gold,
+       INT_MAX - 10, INT_MAX},
+      {"keys below INT_MIN", [](DataManager& d) { d.AddTreasureKey(Data::TreasureType::GOLD, INT_MIN); }, gold, -10,
+       INT_MIN},
       {"EXP INT_MAX - 10 plus 100", [](DataManager& d) { d.AddEXP(100, 0, false); }, exp, INT_MAX - 10, INT_MAX},
       {"a reward of 10^12 EXP", reward(Data::RewardType::EXP, 1000, 1e9f), exp, 7, INT_MAX},
   };

@@ -30,11 +30,16 @@ struct SentMessage {
 
 class MessageLog {
  public:
-  static constexpr std::string_view NAMES[] = {
-      GameEvents::UPDATE_CURRENCY_COIN, GameEvents::UPDATE_CURRENCY_GEM,    GameEvents::UPDATE_EXP,
-      GameEvents::UPDATE_HERO,          GameEvents::UPDATE_TREASURE_KEY,    GameEvents::UPDATE_SPIN_TICKET,
-      GameEvents::UPDATE_WEAPON_SCROLL, GameEvents::UPDATE_USERNAME,        GameEvents::UPDATE_SELECTED_CHAPTER,
-      GameEvents::GET_DATA_AT_STARTING_DONE};
+  static constexpr std::string_view NAMES[] = {GameEvents::UPDATE_CURRENCY_COIN,
+                                               GameEvents::UPDATE_CURRENCY_GEM,
+                                               GameEvents::UPDATE_EXP,
+                                               GameEvents::UPDATE_HERO,
+                                               GameEvents::UPDATE_TREASURE_KEY,
+                                               GameEvents::UPDATE_SPIN_TICKET,
+                                               GameEvents::UPDATE_WEAPON_SCROLL,
+                                               GameEvents::UPDATE_USERNAME,
+                                               GameEvents::UPDATE_SELECTED_CHAPTER,
+                                               GameEvents::GET_DATA_AT_STARTING_DONE};
   MessageLog() {
     for (std::string_view name : NAMES) engine::Messenger::Get().AddListener(name, this, &MessageLog::On);
   }
@@ -113,8 +118,8 @@ class DataTest : public ::testing::Test {
       lastButtons = std::move(buttons);
     };
     hooks.showLevelUpPanel = [this](const Data::UserEXPData& row) { levelUps.push_back(row.level); };
-    hooks.logAnalyticsEvent = [this](std::string_view name, const std::vector<Tavrin::GamePlay::AnalyticsParameter>&
-                                                                 parameters) {
+    hooks.logAnalyticsEvent = [this](std::string_view name,
+                                     const std::vector<Tavrin::GamePlay::AnalyticsParameter>& parameters) {
       std::string line(name);
       for (auto& p : parameters) line += "|" + p.name + "=" + std::get<std::string>(p.value);
       events.push_back(line);

@@ -20,12 +20,12 @@ TEST(DateText, WritesTheRoundTripTimeOnTheLocalClockAndReadsItBack) {
     std::optional<engine::Clock::TimePoint> when;
   } cases[] = {
       {"2026-12-25T12:00:00.0000000Z", noon},
-      {"2026-12-25T07:00-05:00", noon},          // a world clock's answer: no seconds
-      {"2026-12-25T19:00:00", noon},             // no zone: the device's local time
+      {"2026-12-25T07:00-05:00", noon},  // a world clock's answer: no seconds
+      {"2026-12-25T19:00:00", noon},     // no zone: the device's local time
       {"2026-12-25T12:00:00.5Z", noon + milliseconds(500)},
       {"yesterday", std::nullopt},
       {"", std::nullopt},
-      {"2026-02-30T12:00:00Z", std::nullopt},   // no such day
+      {"2026-02-30T12:00:00Z", std::nullopt},  // no such day
       {"2026-12-25T24:00:00Z", std::nullopt},
       {"2026-12-25T12:00:00+07", std::nullopt},  // a zone needs its minutes
       {"2026-12-25T12:00:00Z trailing", std::nullopt},

@@ -20,7 +20,9 @@ TEST_F(DataTest, ItemDamageAndTheHerosBonus) {
     int damage;
   };
   const std::vector<Case> cases = {
-      {Item(7, Rarity::COMMON, 3, 1), 42}, {Item(8, Rarity::COMMON, 0, 1), 10}, {Item(8, Rarity::EPIC, 2, 2), 48},
+      {Item(7, Rarity::COMMON, 3, 1), 42},
+      {Item(8, Rarity::COMMON, 0, 1), 10},
+      {Item(8, Rarity::EPIC, 2, 2), 48},
       {Item(99, Rarity::EPIC, 2, 2), 0},  // not in the catalogue
   };
   for (const Case& c : cases) EXPECT_EQ(c.item.GetDamage(equipment), c.damage) << c.item.id;

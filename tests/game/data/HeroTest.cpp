@@ -4,8 +4,7 @@ using namespace datatest;
 
 TEST_F(DataTest, BuyHeroChecksInOrderAndChargesOnlyWhenAllPass) {
   const std::string gemShort = "Insufficient <sprite name=gem>. Go shop and get more <sprite name=gem>?|SHOP|LATER";
-  const std::string coinShort =
-      "Insufficient <sprite name=gold>. Go shop and get more <sprite name=gold>?|SHOP|LATER";
+  const std::string coinShort = "Insufficient <sprite name=gold>. Go shop and get more <sprite name=gold>?|SHOP|LATER";
   struct Case {
     const char* what;
     std::function<void(Data::UnitDataDetail&)> shape;
@@ -14,9 +13,11 @@ TEST_F(DataTest, BuyHeroChecksInOrderAndChargesOnlyWhenAllPass) {
     std::string shown;  // the toast or confirmation, empty for none
   };
   const std::vector<Case> cases = {
+      // clang-format off
       {"no level table", [](auto& h) { h.LevelData.levels.clear(); h.comingSoon = true; }, 999, 99, 9, false, ""},
       {"coming soon", [](auto& h) { h.comingSoon = true; h.requiredChapter = 5; }, 0, 0, 1, false,
        "UNLOCK_FEATURE_CHAPTER||ERROR"},
+      // clang-format on
       {"locked", [](auto& h) { h.forceLock = true; }, 999, 99, 9, false, "UNLOCK_FEATURE_CHAPTER||ERROR"},
       {"chapter not reached, even when rich", [](auto& h) { h.requiredChapter = 3; }, 999, 99, 2, false,
        "You have to complete chapter 3 to buy this hero.|OK"},

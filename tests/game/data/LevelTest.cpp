@@ -12,12 +12,9 @@ TEST_F(DataTest, AddingExpClimbsAsManyLevelsAsTheTotalReaches) {
   };
   // Ladder (level, exp, diffexp): (1, 0, 10) (2, 10, 20) (3, 30, 40) (4, 70, 50).
   const std::vector<Case> cases = {
-      {"to the next level", 1, 7, 3, 2, 2, 1, 3},
-      {"over a level at once", 1, 7, 30, 3, 3, 1, 4},
-      {"not enough", 1, 7, 2, 1, std::nullopt, 1, 2},
-      {"nothing", 2, 12, 0, 2, std::nullopt, 2, 3},
-      {"beyond the last row", 3, 31, 500, 4, 4, 3, 0},
-      {"more at the top", 4, 600, 10, 4, std::nullopt, 4, 0},
+      {"to the next level", 1, 7, 3, 2, 2, 1, 3},      {"over a level at once", 1, 7, 30, 3, 3, 1, 4},
+      {"not enough", 1, 7, 2, 1, std::nullopt, 1, 2},  {"nothing", 2, 12, 0, 2, std::nullopt, 2, 3},
+      {"beyond the last row", 3, 31, 500, 4, 4, 3, 0}, {"more at the top", 4, 600, 10, 4, std::nullopt, 4, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

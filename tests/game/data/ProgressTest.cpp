@@ -94,9 +94,8 @@ TEST_F(DataTest, LevelStatesStarsAndLocks) {
     bool unlocked;
   };
   const std::vector<Case> cases = {
-      {1, 1, LevelState::COMPLETED, true},   {1, 3, LevelState::UNCOMPLETED, false},
-      {1, 4, LevelState::LOCKED, false},     {2, 1, LevelState::UNCOMPLETED, true},
-      {3, 1, LevelState::LOCKED, false},     {1, 0, LevelState::LOCKED, true},
+      {1, 1, LevelState::COMPLETED, true},   {1, 3, LevelState::UNCOMPLETED, false}, {1, 4, LevelState::LOCKED, false},
+      {2, 1, LevelState::UNCOMPLETED, true}, {3, 1, LevelState::LOCKED, false},      {1, 0, LevelState::LOCKED, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chapter << "-" << c.level);

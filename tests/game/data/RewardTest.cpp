@@ -15,8 +15,10 @@ struct Holdings {
 
 Holdings Of(const DataManager& d) {
   const Data::UserBasicData& u = d.userBasicData;
+  // clang-format off
   return {u.coin,      u.gem,    u.totalEXP, u.curLevel,       u.spinTicket,         u.bronzeKey,
           u.silverKey, u.goldKey, u.epicKey, u.weaponScroll, d.userHeroes.heroes.size(), d.userEquipments.items.size()};
+  // clang-format on
 }
 
 }  // namespace

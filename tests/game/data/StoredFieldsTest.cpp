@@ -27,10 +27,9 @@ json Read(engine::SaveStore& store) {
 }
 
 const std::map<std::string_view, std::function<json(engine::SaveStore&)>, std::less<>> READERS = {
-    {"UserBasicData", Read<Data::UserBasicData>},  {"UserHeroData", Read<Data::UserHeroData>},
-    {"HeroSlotData", Read<Data::HeroSlotData>},    {"SlotData", Read<Data::UserChapterData>},
-    {"UserEquipmentData", Read<Data::UserEquipmentData>},
-    {"UserAnalyticData", Read<Data::UserAnalyticData>},
+    {"UserBasicData", Read<Data::UserBasicData>},         {"UserHeroData", Read<Data::UserHeroData>},
+    {"HeroSlotData", Read<Data::HeroSlotData>},           {"SlotData", Read<Data::UserChapterData>},
+    {"UserEquipmentData", Read<Data::UserEquipmentData>}, {"UserAnalyticData", Read<Data::UserAnalyticData>},
 };
 
 /// A played record of every kind, so each list holds an element to damage.
@@ -89,8 +88,8 @@ TEST_F(DataTest, EveryStoredWholeNumberOutOfItsRangeIsSetAsideAndRepaired) {
       {"UserAnalyticData", "/rewardVideoCalled", "rewardVideoCalled", 0, 0, 0},
       {"UserAnalyticData", "/adsInterstitialShowed", "adsInterstitialShowed", 0, 0, 0},
   };
-  const std::vector<std::pair<const char*, json>> damage = {
-      {"5e9", 5'000'000'000LL}, {"1e20", 1e20}, {"-1e20", -1e20}, {"true", true}, {"3.9", 3.9}, {"-1", -1}};
+  const std::vector<std::pair<const char*, json>> damage = {{"5e9", 5'000'000'000LL}, {"1e20", 1e20}, {"-1e20", -1e20},
+                                                            {"true", true},           {"3.9", 3.9},   {"-1", -1}};
   engine::SaveStore& store = engine::SaveStore::Shared();
   for (const FieldCase& f : fields) {
     for (const auto& [what, bad] : damage) {

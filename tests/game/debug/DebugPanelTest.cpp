@@ -34,7 +34,9 @@ class DebugPanelTest : public LobbyTest {
     const auto& text = type == MessageType::ERROR ? popup->_txtErrorMessage : popup->_txtDefaultMessage;
     return banner->gameObject().activeSelf() ? text->text : std::string();
   }
-  UserBasicData Stored() { return engine::SaveStore::Shared().GetRecord<UserBasicData>(UserBasicData::SAVE_KEY).value(); }
+  UserBasicData Stored() {
+    return engine::SaveStore::Shared().GetRecord<UserBasicData>(UserBasicData::SAVE_KEY).value();
+  }
 };
 
 TEST_F(DebugPanelTest, OnlyADebugBuildOpensThePanel) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Tavrin::GamePlay::ButtonHeroSkill;
 using Tavrin::Data::SkillData;
+using Tavrin::GamePlay::ButtonHeroSkill;
 
 SkillData Skill(float percentDmg, float cooldown) {
   return {"HERO04_SKILL", percentDmg, "HERO04_SKILL_DESC", cooldown, "skill_hero04"};

@@ -16,7 +16,9 @@ struct PopupTest : LobbyTest {
     ASSERT_TRUE(Popup().gameObject().activeSelf());
   }
   ChapterCell& Page(int page) {
-    return *Popup().chapterScrollSnap->content->gameObject().children()[static_cast<std::size_t>(page)]
+    return *Popup()
+                .chapterScrollSnap->content->gameObject()
+                .children()[static_cast<std::size_t>(page)]
                 ->GetComponent<ChapterCell>();
   }
   void ShowPage(int page) {

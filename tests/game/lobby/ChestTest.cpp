@@ -54,8 +54,10 @@ class ChestTest : public LobbyTest {
     std::map<Rarity, int> seen;
     for (int i = 0; i < count; ++i) {
       const auto draw = Lobby::OpenChest(*Data(), Data::TreasureType::GOLD, Tables().goldenChestDrop, {});
-      if (!draw) ADD_FAILURE() << "chest " << i << " did not open";
-      else ++seen[draw->rarity];
+      if (!draw)
+        ADD_FAILURE() << "chest " << i << " did not open";
+      else
+        ++seen[draw->rarity];
     }
     return seen;
   }
@@ -80,8 +82,8 @@ TEST_F(ChestTest, AHundredGoldenChestsGiveTheTablesCountsAcrossARestart) {
   Data()->LoadAllUserData();
   ASSERT_TRUE(app.RunUntil([] { return Data()->isLoadedData; }, 600));
   for (auto [rarity, count] : OpenGolden(63)) seen[rarity] += count;
-  EXPECT_EQ(seen, (std::map<Rarity, int>{{Rarity::COMMON, 60}, {Rarity::GREAT, 28}, {Rarity::RARE, 10},
-                                         {Rarity::EPIC, 2}}));
+  EXPECT_EQ(seen,
+            (std::map<Rarity, int>{{Rarity::COMMON, 60}, {Rarity::GREAT, 28}, {Rarity::RARE, 10}, {Rarity::EPIC, 2}}));
   EXPECT_EQ(StoredWeapons(), 100u);
   EXPECT_TRUE(StoredBag("goldenChestDropKey").empty()) << "refilled only when the next chest needs it";
   OpenGolden(1);

@@ -147,6 +147,5 @@ TEST_F(LobbyTest, ChapterOnePaysForTheSecondHeroBeforeItsBoss) {
         if (reward.type == Data::RewardType::COIN) coins += reward.value;
   const Data::UnitDataDetail& first = *dm.charBaseData->GetData(1);
   for (int level = 2; level <= playerLevel; ++level) coins -= first.GetLevelData(level).coinCost;
-  EXPECT_GE(coins, dm.charBaseData->GetData(2)->GetBuyCost().coin)
-      << "by the boss the player is level " << playerLevel;
+  EXPECT_GE(coins, dm.charBaseData->GetData(2)->GetBuyCost().coin) << "by the boss the player is level " << playerLevel;
 }

@@ -37,7 +37,8 @@ TEST_F(LobbyTest, TheNewestLevelStandsFirstAndAWinAddsTheNextOne) {
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_SELECTED_CHAPTER);
   EXPECT_EQ(VisibleCells(), (std::vector<std::string>{"Level3", "Level2", "Level1"}));
   const std::string amount = std::to_string(Data()->chapters.front().basic.levelAmount);
-  EXPECT_EQ(Home()._txtChapterStage->text, "Top Stage: 3/" + amount + " | 5 <sprite name=star>") << "the won level opens 1-3";
+  EXPECT_EQ(Home()._txtChapterStage->text, "Top Stage: 3/" + amount + " | 5 <sprite name=star>")
+      << "the won level opens 1-3";
   EXPECT_EQ(Home()._txtProgression->text.substr(Home()._txtProgression->text.find("Stage")), "Stage 3/" + amount);
   auto* second = Home()._chapterLevelcells[1]->gameObject().GetComponent<Tavrin::UI::Lobby::LevelCell>();
   EXPECT_TRUE(second->_btnRetry->gameObject().activeSelf());

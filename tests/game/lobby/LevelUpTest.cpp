@@ -97,9 +97,8 @@ TEST_F(LobbyTest, ALevelUpsRewardsAreStoredTogetherWhereverTheirWritesAreCutShor
   for (const auto fault : {FaultyDisk::Fault::Die, FaultyDisk::Fault::Fail}) {
     for (std::int64_t n = 0; n < writes; ++n) {
       SCOPED_TRACE(fmt::format("cut after write {0} of {1}", n, writes));
-      const auto left = SavedProgress::Read(
-          testsupport::RunCutShort(folder.path(), folder / fmt::format("cut-{0}-{1}", static_cast<int>(fault), n), n,
-                                   fault, levelUp));
+      const auto left = SavedProgress::Read(testsupport::RunCutShort(
+          folder.path(), folder / fmt::format("cut-{0}-{1}", static_cast<int>(fault), n), n, fault, levelUp));
       EXPECT_TRUE(left == before || left == expOnly || left == after) << "a mixture: " << left;
     }
   }

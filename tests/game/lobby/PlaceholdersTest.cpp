@@ -19,11 +19,13 @@ TEST_F(LobbyTest, PageTabsShowOnePageAndMoveTheFocusEvenToThePageShown) {
     for (std::size_t i = 0; i < missions->scrollRect.size(); ++i) {
       shown += missions->scrollRect[i]->activeSelf();
       EXPECT_EQ(missions->scrollRect[i]->activeSelf(), static_cast<int>(i) == tap);
-      EXPECT_EQ(missions->iconTap[i]->sprite, static_cast<int>(i) == tap ? missions->spriteActive[i] : missions->spriteDefault[i]);
+      EXPECT_EQ(missions->iconTap[i]->sprite,
+                static_cast<int>(i) == tap ? missions->spriteActive[i] : missions->spriteDefault[i]);
     }
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(engine::Tweens::Kill(missions->focus.Get(), true), 1) << "the focus marker slides every time";
-    EXPECT_NEAR(missions->focus->CanvasRect().Center().y, missions->menuTransform[static_cast<std::size_t>(tap)]->CanvasRect().Center().y, 0.5f);
+    EXPECT_NEAR(missions->focus->CanvasRect().Center().y,
+                missions->menuTransform[static_cast<std::size_t>(tap)]->CanvasRect().Center().y, 0.5f);
   }
   missions->Click_Tap(7);  // no such page: logged, nothing changes
   EXPECT_TRUE(missions->scrollRect[2]->activeSelf());

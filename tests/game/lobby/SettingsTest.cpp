@@ -5,15 +5,15 @@
 #include "engine/app/OpenUrl.h"
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
-#include "game/services/startup/GameManager.h"
-#include "game/ui/controls/UserLevelBar.h"
 #include "game/lobby/settings/PanelSettings.h"
 #include "game/lobby/settings/PopupEnterName.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/services/settings/ServiceSettings.h"
 #include "game/services/signin/GameServicesManager.h"
 #include "game/services/signin/LocalGameServices.h"
+#include "game/services/startup/GameManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/screens/ConfirmPopup.h"
 #include "game/ui/screens/MessagePopup.h"
 
@@ -40,12 +40,15 @@ class SettingsTest : public LobbyTest {
     ASSERT_TRUE(Settings().gameObject().activeInHierarchy());
   }
   /// The stored basic record, as the next start would read it.
-  UserBasicData Stored() { return engine::SaveStore::Shared().GetRecord<UserBasicData>(UserBasicData::SAVE_KEY).value(); }
+  UserBasicData Stored() {
+    return engine::SaveStore::Shared().GetRecord<UserBasicData>(UserBasicData::SAVE_KEY).value();
+  }
 
   /// The text of the error toast, when one is showing.
   static std::string ErrorToast() {
     const Tavrin::UI::MessagePopup* popup = Tavrin::UI::UIManager::Instance()->_messagePopup.Get();
-    if (!popup || !popup->gameObject().activeInHierarchy() || !popup->_errorMessage->gameObject().activeSelf()) return {};
+    if (!popup || !popup->gameObject().activeInHierarchy() || !popup->_errorMessage->gameObject().activeSelf())
+      return {};
     return popup->_txtErrorMessage->text;
   }
 
@@ -67,16 +70,16 @@ TEST_F(SettingsTest, TheNameDialogTakesFourToThirtySixteenBitUnits) {
     std::string name;
     bool accepted;
   } cases[] = {
-      {"Hòa", false},                                           // 3
-      {"Việt", true},                                           // 4
-      {"a" + smile, false},                                     // 3 units
-      {"ab" + smile, true},                                     // 4 units
-      {"Nguyễn Thị Minh Khai Trần Hưng", true},                // 30
-      {"Nguyễn Thị Minh Khai Trần Hưngg", false},              // 31
-      {std::string(28, 'x') + smile, true},                     // 30 units
-      {std::string(29, 'x') + smile, false},                    // 31 units
-      {"        ", false},                                      // spaces only
-      {"  Lan  ", false},                                       // 3 once the ends are trimmed
+      {"Hòa", false},                              // 3
+      {"Việt", true},                              // 4
+      {"a" + smile, false},                        // 3 units
+      {"ab" + smile, true},                        // 4 units
+      {"Nguyễn Thị Minh Khai Trần Hưng", true},    // 30
+      {"Nguyễn Thị Minh Khai Trần Hưngg", false},  // 31
+      {std::string(28, 'x') + smile, true},        // 30 units
+      {std::string(29, 'x') + smile, false},       // 31 units
+      {"        ", false},                         // spaces only
+      {"  Lan  ", false},                          // 3 once the ends are trimmed
   };
   for (const auto& c : cases) {
     app.engine().input().text().Key(engine::TextEdit::Kind::SelectAll);
@@ -148,7 +151,7 @@ TEST_F(SettingsTest, SignInSignOutAndSignInAgainKeepTheLocalId) {
   EXPECT_EQ(Settings()._txtLogin->text, "Ada Tester\n<size=22>" + id + "</size>");
   EXPECT_EQ(Data()->userBasicData.name, "Ada Tester");
   EXPECT_EQ(Home()._levelBar->_txtName->text, "Ada Tester");  // shown at once...
-  EXPECT_EQ(Stored().name, storedName);                        // ...saved only with the next save
+  EXPECT_EQ(Stored().name, storedName);                       // ...saved only with the next save
 
   TapOn(*Settings()._btnLogin);  // signed in: asks first
   TapOn(*Tavrin::UI::UIManager::Instance()->_confirmPopup->_btnConfirm);

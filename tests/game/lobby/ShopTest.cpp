@@ -37,9 +37,7 @@ std::string ErrorToast() {
 
 std::string Term(const char* key) { return engine::Localization::Shared().Get(key); }
 
-Data::UserBasicData Stored() {
-  return *engine::SaveStore::Shared().GetRecord<Data::UserBasicData>("UserBasicData");
-}
+Data::UserBasicData Stored() { return *engine::SaveStore::Shared().GetRecord<Data::UserBasicData>("UserBasicData"); }
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace {
 /// The text of the neutral toast, when one is showing.
 std::string ShownToast() {
   Tavrin::UI::MessagePopup* popup = Tavrin::UI::UIManager::Instance()->_messagePopup.Get();
-  if (!popup || !popup->gameObject().activeInHierarchy() || !popup->_defaultMessage->gameObject().activeSelf()) return {};
+  if (!popup || !popup->gameObject().activeInHierarchy() || !popup->_defaultMessage->gameObject().activeSelf())
+    return {};
   return popup->_txtDefaultMessage->text;
 }
 
@@ -55,7 +56,8 @@ TEST_F(LobbyTest, TabPressesFollowTheTabRules) {
     EXPECT_EQ(Tabs().curTab->gameObject().name, c.screenShown);
     EXPECT_TRUE(Tabs().curTab->gameObject().activeSelf());
     for (const auto& other : Tabs().bottomButtons)
-      EXPECT_EQ(other->isSelected, other.Get() == Tabs().bottomButtons[static_cast<std::size_t>(c.selectedAfter)].Get());
+      EXPECT_EQ(other->isSelected,
+                other.Get() == Tabs().bottomButtons[static_cast<std::size_t>(c.selectedAfter)].Get());
   }
   // Only the home tab shows the settings button.
   Tabs().SelectTabManually(TabType::HEROES);

@@ -65,7 +65,8 @@ Texts ScreensIn(const std::string& language, std::set<std::string>& names) {
     app.RunFrames(30);
     Tavrin::UI::UIManager& ui = *Tavrin::UI::UIManager::Instance();
     const engine::Localization& terms = engine::Localization::Shared();
-    ui.ShowConfirmPopup(terms.Get("WARNING_ARE_YOU_SURE"), terms.Get("OK"), terms.Get("CANCEL"), [] {}, [] {});
+    ui.ShowConfirmPopup(
+        terms.Get("WARNING_ARE_YOU_SURE"), terms.Get("OK"), terms.Get("CANCEL"), [] {}, [] {});
     ui.ShowLocalizationMessage(Tavrin::UI::MessageType::DEFAULT, "WARNING_COMING_SOON");
     ui.ShowRewardPanel({}, false);
     ui.ShowLevelUpPanel(data()->expBaseData->GetDataByLevel(2));

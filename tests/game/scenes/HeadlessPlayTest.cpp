@@ -20,8 +20,14 @@ TEST(HeadlessPlay, ReadsChapterDashLevel) {
     bool ok;
     int chapter, level;
   };
-  for (const Case c : {Case{"2-5", true, 2, 5}, {"10-1", true, 10, 1}, {"2", false, 0, 0}, {"a-1", false, 0, 0},
-                       {"0-1", false, 0, 0}, {"1-", false, 0, 0}, {"1-2x", false, 0, 0}, {"-1-2", false, 0, 0}}) {
+  for (const Case c : {Case{"2-5", true, 2, 5},
+                       {"10-1", true, 10, 1},
+                       {"2", false, 0, 0},
+                       {"a-1", false, 0, 0},
+                       {"0-1", false, 0, 0},
+                       {"1-", false, 0, 0},
+                       {"1-2x", false, 0, 0},
+                       {"-1-2", false, 0, 0}}) {
     SCOPED_TRACE(c.text);
     int chapter = 0, level = 0;
     EXPECT_EQ(ParsePlayTarget(c.text, chapter, level), c.ok);
@@ -41,8 +47,7 @@ TEST(HeadlessPlay, AShippedLevelPlaysToAnEndAndTheSameSeedPlaysItAgain) {
   RunHeadlessPlay(options, second);
   EXPECT_LE(code, 1) << first.str();
   EXPECT_EQ(first.str(), second.str());
-  EXPECT_TRUE(first.str().rfind("victory stars=", 0) == 0 || first.str().rfind("defeat stars=", 0) == 0)
-      << first.str();
+  EXPECT_TRUE(first.str().rfind("victory stars=", 0) == 0 || first.str().rfind("defeat stars=", 0) == 0) << first.str();
   EXPECT_NE(first.str().find(" killed="), std::string::npos);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
-#include "game/ui/tutorial/HandCursor.h"
-#include "game/ui/tutorial/TutorialMasked.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/tutorial/HandCursor.h"
+#include "game/ui/tutorial/TutorialMasked.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
 namespace tutorialtest {

@@ -53,7 +53,8 @@ std::map<std::string, std::string> KeysInCode() {
          ++call) {
       const std::string args = Arguments(source, static_cast<std::size_t>(call->position() + call->length()));
       for (auto lit = std::sregex_iterator(args.begin(), args.end(), kLiteral); lit != std::sregex_iterator(); ++lit)
-        if (std::regex_match((*lit)[1].str(), kKeyForm)) keys.emplace((*lit)[1].str(), entry.path().filename().string());
+        if (std::regex_match((*lit)[1].str(), kKeyForm))
+          keys.emplace((*lit)[1].str(), entry.path().filename().string());
     }
   }
   return keys;

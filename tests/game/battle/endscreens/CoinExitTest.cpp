@@ -44,9 +44,8 @@ TEST_P(CoinExitTest, TheStoredCoinsAreTheCoinsShown) {
   const CoinExit& c = GetParam();
   // Leaving for the lobby or for a new battle both end this battle's scene.
   app.engine().scenes().RegisterScene("Elsewhere", [](engine::Scene&) {});
-  BattleHooks::Get().goLobby = BattleHooks::Get().goGamePlay = [&](TabType) {
-    app.engine().scenes().LoadScene("Elsewhere");
-  };
+  BattleHooks::Get().goLobby =
+      BattleHooks::Get().goGamePlay = [&](TabType) { app.engine().scenes().LoadScene("Elsewhere"); };
   data->userBasicData.coin = kStartCoins;
   ASSERT_TRUE(data->userBasicData.Save());
   Start(Level({Wave(std::vector<int>(static_cast<std::size_t>(c.enemies), 1), 600)}));
@@ -65,12 +64,13 @@ TEST_P(CoinExitTest, TheStoredCoinsAreTheCoinsShown) {
   EXPECT_EQ(StoredCoins(), kStartCoins + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exits, CoinExitTest,
-    ::testing::Values(CoinExit{"Victory", 1, &CoinExitTest::Win}, CoinExit{"Defeat", 2, &CoinExitTest::Lose},
-                      CoinExit{"GiveUp", 2, &CoinExitTest::GiveUp}, CoinExit{"Restart", 2, &CoinExitTest::Restart},
-                      CoinExit{"Quit", 2, &CoinExitTest::Quit}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exits, CoinExitTest,
+                         ::testing::Values(CoinExit{"Victory", 1, &CoinExitTest::Win},
+                                           CoinExit{"Defeat", 2, &CoinExitTest::Lose},
+                                           CoinExit{"GiveUp", 2, &CoinExitTest::GiveUp},
+                                           CoinExit{"Restart", 2, &CoinExitTest::Restart},
+                                           CoinExit{"Quit", 2, &CoinExitTest::Quit}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace battletest

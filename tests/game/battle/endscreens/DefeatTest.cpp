@@ -150,13 +150,17 @@ TEST_F(DefeatTest, TheButtonsLeaveTheBattle) {
                         Case{"Home", {"lobby 100"}, "level_1_1_fail"}, Case{"Heroes", {"lobby 1"}, "level_1_1_fail"}}) {
     SCOPED_TRACE(c.button);
     std::vector<std::string> calls;
-    BattleHooks::Get().goGamePlay = [&](TabType t) { calls.push_back("gameplay " + std::to_string(static_cast<int>(t))); };
+    BattleHooks::Get().goGamePlay = [&](TabType t) {
+      calls.push_back("gameplay " + std::to_string(static_cast<int>(t)));
+    };
     BattleHooks::Get().goLobby = [&](TabType t) { calls.push_back("lobby " + std::to_string(static_cast<int>(t))); };
     Begin();
     GameOverPanel& panel = Defeat();
     app.RunFrames(30);
     const std::string name = c.button;
-    UI::ButtonBase* button = name == "Replay" ? panel._btnReplay.Get() : name == "Home" ? panel._btnHome.Get() : panel._btnUpgrade.Get();
+    UI::ButtonBase* button = name == "Replay" ? panel._btnReplay.Get()
+                             : name == "Home" ? panel._btnHome.Get()
+                                              : panel._btnUpgrade.Get();
     TapOn(*button);
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(events.back().rfind(c.lastEvent, 0), 0u) << events.back();

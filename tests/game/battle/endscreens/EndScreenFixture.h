@@ -67,8 +67,6 @@ class EndScreenTest : public BattleTest {
   ScriptedAds* ads = nullptr;
 };
 
-inline Data::RewardItem Reward(Data::RewardType type, int value) {
-  return Data::RewardItem::Init("", type, value);
-}
+inline Data::RewardItem Reward(Data::RewardType type, int value) { return Data::RewardItem::Init("", type, value); }
 
 }  // namespace battletest

@@ -55,7 +55,8 @@ TEST_F(PauseTest, GivingUpAsksFirstAndCancellingKeepsTheGamePaused) {
     };
     PausePanel& panel = Pause();
     TapOn(*panel._btnGiveUp);
-    EXPECT_EQ(asked, "Return to Home screen?\nYou'll keep the coins you picked up but gain no rewards from this level.");
+    EXPECT_EQ(asked,
+              "Return to Home screen?\nYou'll keep the coins you picked up but gain no rewards from this level.");
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     c.confirm ? yes() : no();
     EXPECT_EQ(lobby, c.lobby);

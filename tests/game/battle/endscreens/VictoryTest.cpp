@@ -13,9 +13,10 @@ using Data::RewardType;
 /// A one-enemy level paying coins, gems, EXP, a weapon, a hero and a bronze key.
 ChapterLevel PayingLevel() {
   ChapterLevel level = Level({Wave({1})});
-  level.normalRewards = {Reward(RewardType::COIN, 100), Reward(RewardType::GEM, 5), Reward(RewardType::EXP, 15),
-                         Reward(RewardType::WEAPON, 3), Reward(RewardType::HERO, 2),
-                         Reward(RewardType::BRONZE_KEY, 1)};  // no cell shows a bronze key: it is not paid
+  level.normalRewards = {
+      Reward(RewardType::COIN, 100), Reward(RewardType::GEM, 5),
+      Reward(RewardType::EXP, 15),   Reward(RewardType::WEAPON, 3),
+      Reward(RewardType::HERO, 2),   Reward(RewardType::BRONZE_KEY, 1)};  // no cell shows a bronze key: it is not paid
   return level;
 }
 
@@ -33,7 +34,8 @@ class VictoryTest : public EndScreenTest {
     std::vector<RewardType> shown;
     const engine::GameObject* row = result()._rewardCells[0]->gameObject().parent();
     for (const engine::GameObject* child : row->children())
-      if (auto* cell = child->GetComponent<UI::RewardCell>(); cell && child->activeSelf()) shown.push_back(cell->_item.type);
+      if (auto* cell = child->GetComponent<UI::RewardCell>(); cell && child->activeSelf())
+        shown.push_back(cell->_item.type);
     return shown;
   }
 };
@@ -46,7 +48,12 @@ TEST_F(VictoryTest, TheFirstClearPaysEverythingAndAReplayOnlyTheCurrencies) {
     bool doubleOffered;
   };
   const std::vector<Play> plays = {
-      {100, 105, 1, true, {RewardType::COIN, RewardType::GEM, RewardType::EXP, RewardType::WEAPON, RewardType::HERO}, true},
+      {100,
+       105,
+       1,
+       true,
+       {RewardType::COIN, RewardType::GEM, RewardType::EXP, RewardType::WEAPON, RewardType::HERO},
+       true},
       {200, 110, 1, true, {RewardType::COIN, RewardType::GEM, RewardType::EXP}, false},
   };
   const std::size_t weaponsBefore = data->userEquipments.items.size();
@@ -125,8 +132,8 @@ TEST_F(VictoryTest, ClearingAChaptersLastLevelOffersTheNextChapterAndLeadsHome) 
     std::function<void()> onYes;
   };
   std::vector<Popup> popups;
-  BattleHooks::Get().showConfirmImagePopup = [&](std::string text, std::string sprite, std::string yes,
-                                                 std::string no, std::function<void()> onYes, std::function<void()>) {
+  BattleHooks::Get().showConfirmImagePopup = [&](std::string text, std::string sprite, std::string yes, std::string no,
+                                                 std::function<void()> onYes, std::function<void()>) {
     popups.push_back({text, sprite, yes, no, std::move(onYes)});
   };
   result().Show(manager->chapterLevel, 3, true);

@@ -72,9 +72,9 @@ TEST_P(CrowdTest, OneQueryReachesAtMostItsResultArray) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, CrowdTest,
-                         ::testing::Values(CrowdCase{3, 31, 30, 30, 1},  // a falling blast
-                                           CrowdCase{5, 31, 30, 30, 1},  // a delayed blast
-                                           CrowdCase{2, 1, 1, 5, 5},     // a field ticks five times
+                         ::testing::Values(CrowdCase{3, 31, 30, 30, 1},   // a falling blast
+                                           CrowdCase{5, 31, 30, 30, 1},   // a delayed blast
+                                           CrowdCase{2, 1, 1, 5, 5},      // a field ticks five times
                                            CrowdCase{2, 11, 10, 50, 5}),  // ten per tick
                          [](const ::testing::TestParamInfo<CrowdCase>& p) {
                            return "Kind" + std::to_string(p.param.kind) + "_" + std::to_string(p.param.enemies);

@@ -11,9 +11,9 @@ namespace {
 
 struct Shot {
   const char* file;
-  std::size_t slot;      // whose skill, in the squad 1, 2, 3, 4
-  bool released;         // cast, or still aiming
-  double afterRelease;   // seconds of the effect before the picture
+  std::size_t slot;     // whose skill, in the squad 1, 2, 3, 4
+  bool released;        // cast, or still aiming
+  double afterRelease;  // seconds of the effect before the picture
 };
 
 class SkillLookTest : public SkillTest, public ::testing::WithParamInterface<Shot> {};
@@ -26,7 +26,8 @@ TEST_P(SkillLookTest, TheSkillDraws) {
   std::filesystem::create_directories(shots);
 
   StartBattle({1, 2, 3, 4}, 6);
-  const std::vector<engine::Vec2> spots = {{-1.2f, 3.4f}, {0.6f, 2.6f}, {1.6f, 4.2f}, {-2.4f, 5.6f}, {2.6f, 6.2f}, {0.2f, 7.4f}};
+  const std::vector<engine::Vec2> spots = {{-1.2f, 3.4f}, {0.6f, 2.6f}, {1.6f, 4.2f},
+                                           {-2.4f, 5.6f}, {2.6f, 6.2f}, {0.2f, 7.4f}};
   std::vector<EnemyActionController*> enemies = Living();
   for (std::size_t i = 0; i < enemies.size(); ++i) Place(*enemies[i], spots[i]);
   HeroController& hero = Hero(shot.slot);
@@ -45,17 +46,15 @@ TEST_P(SkillLookTest, TheSkillDraws) {
   EXPECT_GT(std::filesystem::file_size(file), 10'000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, SkillLookTest,
-                         ::testing::Values(Shot{"skill_guide_drag.png", 2, false, 0},
-                                           Shot{"skill_guide_arrow.png", 0, false, 0},
-                                           Shot{"skill_arrow.png", 0, true, 0.7},
-                                           Shot{"skill_field.png", 1, true, 0.75},
-                                           Shot{"skill_shell.png", 2, true, 1.2},
-                                           Shot{"skill_blast.png", 2, true, 1.72}),
-                         [](const ::testing::TestParamInfo<Shot>& p) {
-                           std::string name = p.param.file;
-                           return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SkillLookTest,
+    ::testing::Values(Shot{"skill_guide_drag.png", 2, false, 0}, Shot{"skill_guide_arrow.png", 0, false, 0},
+                      Shot{"skill_arrow.png", 0, true, 0.7}, Shot{"skill_field.png", 1, true, 0.75},
+                      Shot{"skill_shell.png", 2, true, 1.2}, Shot{"skill_blast.png", 2, true, 1.72}),
+    [](const ::testing::TestParamInfo<Shot>& p) {
+      std::string name = p.param.file;
+      return name.substr(0, name.find('.'));
+    });
 
 }  // namespace
 }  // namespace battletest

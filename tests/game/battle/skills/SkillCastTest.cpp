@@ -66,18 +66,19 @@ TEST_P(SkillKindTest, EachKindHitsWhatItsEffectCovers) {
   EXPECT_EQ(SkillHits(before, hero), c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SkillKindTest,
-    ::testing::Values(
-        // The arrow flies through everything on its line to the field's edge.
-        KindCase{1, {{0, 0}, {0, 3}, {2, 0}}, {1, 1, 0}, 2.5},
-        // The cloud of radius 2 ticks five times.
-        KindCase{2, {{0, 0}, {1.8f, 0}, {3, 0}}, {5, 5, 0}, 3.0},
-        KindCase{3, {{0, 0}, {0, 2.4f}, {0, 3.2f}}, {1, 1, 0}, 2.5},
-        // Eight shells fall within 1.5 by 1 of the point: each one reaches its centre.
-        KindCase{4, {{0, 0}, {6, 0}}, {8, 0}, 10.0},
-        KindCase{5, {{0, 0}, {-2.4f, 0}, {-3.2f, 0}}, {1, 1, 0}, 2.5}),
-    [](const ::testing::TestParamInfo<KindCase>& kind) { return "Hero0" + std::to_string(kind.param.hero); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SkillKindTest,
+                         ::testing::Values(
+                             // The arrow flies through everything on its line to the field's edge.
+                             KindCase{1, {{0, 0}, {0, 3}, {2, 0}}, {1, 1, 0}, 2.5},
+                             // The cloud of radius 2 ticks five times.
+                             KindCase{2, {{0, 0}, {1.8f, 0}, {3, 0}}, {5, 5, 0}, 3.0},
+                             KindCase{3, {{0, 0}, {0, 2.4f}, {0, 3.2f}}, {1, 1, 0}, 2.5},
+                             // Eight shells fall within 1.5 by 1 of the point: each one reaches its centre.
+                             KindCase{4, {{0, 0}, {6, 0}}, {8, 0}, 10.0},
+                             KindCase{5, {{0, 0}, {-2.4f, 0}, {-3.2f, 0}}, {1, 1, 0}, 2.5}),
+                         [](const ::testing::TestParamInfo<KindCase>& kind) {
+                           return "Hero0" + std::to_string(kind.param.hero);
+                         });
 
 TEST_F(SkillTest, ACoolingButtonOpensNothing) {
   StartBattle({3}, 1);

@@ -91,10 +91,14 @@ TEST(CalendarUnits, AreComparedLowerCased) {
   const struct {
     const char* unit;
     std::optional<RewardType> type;
-  } cases[] = {{"coins", RewardType::COIN},         {"Coins", RewardType::COIN},
-               {"GEMS", RewardType::GEM},           {"key_gold", RewardType::GOLD_KEY},
-               {"Key_Epic", RewardType::EPIC_KEY},  {"Box_1", std::nullopt},
-               {"coin", std::nullopt},              {"", std::nullopt}};
+  } cases[] = {{"coins", RewardType::COIN},
+               {"Coins", RewardType::COIN},
+               {"GEMS", RewardType::GEM},
+               {"key_gold", RewardType::GOLD_KEY},
+               {"Key_Epic", RewardType::EPIC_KEY},
+               {"Box_1", std::nullopt},
+               {"coin", std::nullopt},
+               {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(Tavrin::Data::CalendarRewardType(c.unit), c.type) << c.unit;
 }
 

@@ -15,10 +15,10 @@
 namespace calendartest {
 
 using namespace lobbytest;
+using std::chrono::hours;
 using Tavrin::UI::Lobby::DailyRewardCell;
 using Tavrin::UI::Lobby::DailyRewardPanel;
 using Tavrin::UI::Lobby::DailyRewards;
-using std::chrono::hours;
 
 /// The game on a pinned clock (Christmas 2026, 10:00 UTC, the device at UTC+7),
 /// with the calendar's saved values written before the lobby opens.

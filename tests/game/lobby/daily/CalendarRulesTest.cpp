@@ -16,7 +16,7 @@ struct Case {
   const char* name;
   Saved saved;
   bool tutorialDone;
-  int claimable;       // 0 for none
+  int claimable;  // 0 for none
   bool panelShown;
   const char* states;  // day 1 first: 0 available, 1 not yet, 2 claimed
   const char* logged;  // a warning the case expects, or empty
@@ -36,11 +36,17 @@ TEST_F(CalendarTest, FindsTheClaimableDayFromTheSavedClaim) {
       {"a day after the last day", {"7", at(hours(25))}, true, 1, true, "0111111", ""},
       {"clock set back by a day", {"3", at(hours(-25))}, true, 4, true, "2220111", ""},
       {"clock set back by two days", {"3", at(hours(-49))}, true, 1, true, "0111111", ""},
+      // clang-format off
       {"a claim time that is no date", {"3", "yesterday"}, true, 1, true, "0111111",
+       // clang-format on
        "the saved claim time \"yesterday\" is not a date"},
+      // clang-format off
       {"a last day outside the calendar", {"12", at(hours(25))}, true, 1, true, "0111111",
+       // clang-format on
        "the saved last day \"12\" is not one of its 7 days"},
+      // clang-format off
       {"a last day that is no number", {"two", at(hours(5))}, true, 0, false, "1111111",
+       // clang-format on
        "the saved last day \"two\" is not one of its 7 days"},
   };
   for (const Case& c : cases) {

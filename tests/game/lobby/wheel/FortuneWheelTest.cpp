@@ -143,8 +143,7 @@ TEST_F(WheelTest, EveryPrizeIsEquallyLikely) {
   std::array<int, 8> hits{};
   for (int spin = 0; spin < 8000; ++spin) {
     wheel().TurnWheel();
-    ++hits[static_cast<std::size_t>(
-        FortuneWheelManager::RewardIndexForAngle(std::fmod(wheel()._finalAngle, 360.0f)))];
+    ++hits[static_cast<std::size_t>(FortuneWheelManager::RewardIndexForAngle(std::fmod(wheel()._finalAngle, 360.0f)))];
   }
   for (std::size_t prize = 0; prize < hits.size(); ++prize) {
     EXPECT_GE(hits[prize], 880) << prize;

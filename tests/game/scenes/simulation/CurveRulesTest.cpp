@@ -74,11 +74,13 @@ TEST(CurveRules, TheFirstMinutesAndTheCapAreCheckedPerSeed) {
     r.chapter = 1, r.level = level, r.attempts = attempts, r.won = won;
     return r;
   };
-  const std::vector<SeedRun> good{{1, {record(1, 1, true), record(2, 1, true), record(3, 1, true), record(4, 3, true)}}};
+  const std::vector<SeedRun> good{
+      {1, {record(1, 1, true), record(2, 1, true), record(3, 1, true), record(4, 3, true)}}};
   EXPECT_TRUE(Tavrin::Simulation::CheckFirstMinutesAndWinnable(good).empty());
 
-  const std::vector<SeedRun> bad{{1, {record(1, 1, true), record(2, 1, true), record(3, 1, true)}},
-                                 {7, {record(1, 1, true), record(2, 1, true), record(3, 2, true), record(4, 5, false)}}};
+  const std::vector<SeedRun> bad{
+      {1, {record(1, 1, true), record(2, 1, true), record(3, 1, true)}},
+      {7, {record(1, 1, true), record(2, 1, true), record(3, 2, true), record(4, 5, false)}}};
   const std::vector<std::string> broken = Tavrin::Simulation::CheckFirstMinutesAndWinnable(bad);
   EXPECT_EQ(broken.size(), 2u);
   EXPECT_TRUE(Mentions(broken, "seed 7: 1-3 took 2 attempts"));
@@ -91,8 +93,8 @@ TEST(CurveRules, MediansAndTheWinRateComeFromEverySeedThatReachedTheLevel) {
     r.chapter = 1, r.level = 1, r.attempts = attempts, r.wallPercent = wall, r.won = won;
     return r;
   };
-  const std::vector<SeedRun> runs{{1, {record(1, 90, true)}}, {2, {record(3, 40, true)}},
-                                  {3, {record(2, 70, true)}}, {4, {record(4, 0, false)}}};
+  const std::vector<SeedRun> runs{
+      {1, {record(1, 90, true)}}, {2, {record(3, 40, true)}}, {3, {record(2, 70, true)}}, {4, {record(4, 0, false)}}};
   const std::vector<LevelSummary> levels = Tavrin::Simulation::Summarise(runs);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].seedsReached, 4);
@@ -109,9 +111,9 @@ TEST(CurveRules, SeedsReadAsRangesAndLists) {
     bool ok;
     std::vector<std::uint64_t> seeds;
   };
-  const Case cases[] = {{"1-3", true, {1, 2, 3}}, {"4,9", true, {4, 9}},  {"1-2,7", true, {1, 2, 7}},
-                        {"5", true, {5}},         {"3-1", false, {}},     {"", false, {}},
-                        {"a", false, {}},         {"1,,2", false, {}},    {"1-", false, {}}};
+  const Case cases[] = {{"1-3", true, {1, 2, 3}}, {"4,9", true, {4, 9}}, {"1-2,7", true, {1, 2, 7}},
+                        {"5", true, {5}},         {"3-1", false, {}},    {"", false, {}},
+                        {"a", false, {}},         {"1,,2", false, {}},   {"1-", false, {}}};
   for (const Case& c : cases) {
     std::vector<std::uint64_t> seeds;
     EXPECT_EQ(Tavrin::Simulation::ParseSeeds(c.text, seeds), c.ok) << c.text;

@@ -50,8 +50,7 @@ void FirstRoundThenWait(DataManager& data, std::chrono::hours wait) {
 const ShopCase CASES[] = {
     {"NewPlayerTakesThePackAndBothFreeChests", [](DataManager&, SpendingPolicy&) {}, 300, 2, 10},
     {"RunningCooldownsGiveNothing", [](DataManager& d, SpendingPolicy&) { FirstRoundThenWait(d, 2h); }, 0, 0, 10},
-    {"ThePackComesBackBeforeTheChests", [](DataManager& d, SpendingPolicy&) { FirstRoundThenWait(d, 3h); }, 300, 0,
-     10},
+    {"ThePackComesBackBeforeTheChests", [](DataManager& d, SpendingPolicy&) { FirstRoundThenWait(d, 3h); }, 300, 0, 10},
     {"KeysOpenTheirChestsAndGemsBeyondTheNextHerosPrice",
      [](DataManager& d, SpendingPolicy&) {
        FirstRoundThenWait(d, 1h);
@@ -59,7 +58,7 @@ const ShopCase CASES[] = {
        d.AddTreasureKey(TreasureType::EPIC, 1, {.saveNow = true});
        d.AddCoin(1500, {.saveNow = true});
        for (int hero : {1, 2}) ASSERT_TRUE(d.BuyHero(*d.charBaseData->GetData(hero)));  // the third asks 40 gems
-       d.AddGem(120, {.saveNow = true});                     // 130: one chest, and 70 are left
+       d.AddGem(120, {.saveNow = true});  // 130: one chest, and 70 are left
      },
      0, 4, 70},
     {"PolicySwitchedOffTakesNothing",

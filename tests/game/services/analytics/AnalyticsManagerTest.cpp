@@ -23,10 +23,14 @@ class LineAnalytics : public Tavrin::Services::IAnalytics {
     std::string line(name);
     for (const AnalyticsParameter& p : parameters)
       line += "|" + p.name + "=" +
-              std::visit([](const auto& v) -> std::string {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
-                else return std::to_string(v);
-              }, p.value);
+              std::visit(
+                  [](const auto& v) -> std::string {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                      return v;
+                    else
+                      return std::to_string(v);
+                  },
+                  p.value);
     lines_.push_back(line);
   }
 
@@ -46,7 +50,9 @@ class AnalyticsManagerTest : public datatest::DataTest {
     Tavrin::Services::Analytics::SetCurrent(nullptr);
     AnalyticsManager::isDebugBuild = DEBUG_DEFAULT;
   }
-  std::string Player() { return "|username=Ana|userlevel=3|heroformation=" + dm->userHeroSlots.GetAnalyticEvent(dm->userHeroes); }
+  std::string Player() {
+    return "|username=Ana|userlevel=3|heroformation=" + dm->userHeroSlots.GetAnalyticEvent(dm->userHeroes);
+  }
 
 #ifdef NDEBUG
   static constexpr bool DEBUG_DEFAULT = false;

@@ -91,8 +91,8 @@ TEST_F(Layered, EachLayerOverridesTheOneBeforeAndTheServicesUseTheResult) {
   };
   for (const Expect& e : {
            Expect{s.remoteConfig(), "http://127.0.0.1:9/rc", SettingSource::CommandLine},
-           Expect{s.networkTime(), "", SettingSource::CommandLine},      // switched off on the command line
-           Expect{s.analytics(), "", SettingSource::DataFolderFile},     // switched off in the data folder
+           Expect{s.networkTime(), "", SettingSource::CommandLine},   // switched off on the command line
+           Expect{s.analytics(), "", SettingSource::DataFolderFile},  // switched off in the data folder
            Expect{s.privacy(), "https://env/privacy", SettingSource::Environment},
            Expect{s.terms(), "https://shipped/terms", SettingSource::ShippedFile},  // an empty variable is unset
        }) {
@@ -116,8 +116,8 @@ TEST_F(Layered, ARefusedOrUnreadableLayerIsReportedAndTheValueBelowStays) {
   Write(folder / "shipped.json", R"({"remote_config": "https://shipped/rc", "terms": "https://shipped/terms"})");
   Write(folder / "data.json", R"({"remote_config": "http://cdn.example/rc", "colour": "blue", "terms": 7})");
   environment = {{"TAVRIN_REMOTE_CONFIG_URL", "ftp://cdn.example/rc"}};
-  const ServiceSettings s = ServiceSettings::Load(
-      Layers({"terms=http://terms.example/", "analytic=https://x/", "privacy"}), problems);
+  const ServiceSettings s =
+      ServiceSettings::Load(Layers({"terms=http://terms.example/", "analytic=https://x/", "privacy"}), problems);
 
   EXPECT_EQ(s.remoteConfig().url, "https://shipped/rc");
   EXPECT_EQ(s.terms().url, "https://shipped/terms");

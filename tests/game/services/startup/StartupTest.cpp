@@ -56,7 +56,8 @@ class StartLog {
   std::vector<std::string> sent;
 
  private:
-  static constexpr std::string_view NAMES[] = {GameEvents::REMOTE_CONFIG_UPDATED, GameEvents::GET_DATA_AT_STARTING_DONE};
+  static constexpr std::string_view NAMES[] = {GameEvents::REMOTE_CONFIG_UPDATED,
+                                               GameEvents::GET_DATA_AT_STARTING_DONE};
 };
 
 /// The whole game from a fresh data folder and no network, driven by taps.
@@ -73,9 +74,7 @@ class StartupTest : public ::testing::Test {
     const auto* prompt = Splash().buttonStart.Get();
     return prompt && prompt->gameObject().activeInHierarchy() && Splash().btnFullScreen->gameObject().activeSelf();
   }
-  bool InLobby() {
-    return LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene;
-  }
+  bool InLobby() { return LobbyUIManager::Current() && !Tavrin::UI::UIManager::Instance()->isLoadingScene; }
   PanelHome& Home() { return static_cast<PanelHome&>(*LobbyUIManager::Current()->fightTab); }
   int VisibleCells() {
     int n = 0;
@@ -101,8 +100,9 @@ TEST_F(StartupTest, WithNoNetworkTheStartLoadsTheDataAndShowsThePromptAtFourAndA
   EXPECT_NEAR(app.engine().time().time - started, 4.5, 3 * app.frameStep());
 
   // The configuration first (the cached one: the fetch failed), then the data, then its answer.
-  EXPECT_EQ(messages.sent, (std::vector<std::string>{std::string(GameEvents::REMOTE_CONFIG_UPDATED),
-                                                      std::string(GameEvents::GET_DATA_AT_STARTING_DONE) + " (loaded)"}));
+  EXPECT_EQ(messages.sent,
+            (std::vector<std::string>{std::string(GameEvents::REMOTE_CONFIG_UPDATED),
+                                      std::string(GameEvents::GET_DATA_AT_STARTING_DONE) + " (loaded)"}));
   EXPECT_TRUE(Splash()._isDataLoaded);
   EXPECT_GE(DataManager::Current()->chapters.size(), 1u);
   EXPECT_TRUE(log.Contains("Fetch failed for unknown reason"));

@@ -68,10 +68,10 @@ TEST(RewardCell, OnlyCoinsGemsAndExpAreMultiplied) {
 
 TEST(RewardCell, EachKindHasItsSummaryCellAndKeysShareOne) {
   const std::vector<std::pair<RewardType, std::optional<std::size_t>>> cases = {
-      {RewardType::GEM, 0},         {RewardType::COIN, 1},                   {RewardType::EXP, 2},
-      {RewardType::GOLD_KEY, 3},    {RewardType::EPIC_KEY, 3},               {RewardType::HERO, 4},
-      {RewardType::SPIN_TICKET, 5}, {RewardType::WEAPON, 6},                 {RewardType::WEAPON_SCROLL, 7},
-      {RewardType::BRONZE_KEY, {}}, {RewardType::GOLDEN_CHEST, {}},          {RewardType::HERO_SHARD, {}},
+      {RewardType::GEM, 0},         {RewardType::COIN, 1},          {RewardType::EXP, 2},
+      {RewardType::GOLD_KEY, 3},    {RewardType::EPIC_KEY, 3},      {RewardType::HERO, 4},
+      {RewardType::SPIN_TICKET, 5}, {RewardType::WEAPON, 6},        {RewardType::WEAPON_SCROLL, 7},
+      {RewardType::BRONZE_KEY, {}}, {RewardType::GOLDEN_CHEST, {}}, {RewardType::HERO_SHARD, {}},
   };
   for (auto [type, cell] : cases) EXPECT_EQ(Tavrin::UI::RewardCellSlot(type), cell) << static_cast<int>(type);
 }
