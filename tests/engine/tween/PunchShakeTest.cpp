@@ -15,19 +15,16 @@ TEST(PunchShake, SwingAroundTheStartAndLandExactlyOnIt) {
     float reach;     // the largest distance from the start it may go
     bool bothSides;  // whether it should cross to the other side of the start
   };
+  // clang-format off
   const Case cases[] = {
-      {"punch scale, vibrato 1",
-       [](Transform& t) {
-         return DOPunchScale(t, {0.4f, 0.4f, 0.4f}, 0.3f, 1, 0.2f);
-       },
+      {"punch scale, vibrato 1", [](Transform& t) { return DOPunchScale(t, {0.4f, 0.4f, 0.4f}, 0.3f, 1, 0.2f); },
        0.4f, false},
       {"punch scale, vibrato 10",
-       // clang-format off
        [](Transform& t) { return DOPunchScale(t, {0.5f, 0.5f, 0}, 1, 10, 1); }, 0.5f, true},
       {"shake position", [](Transform& t) { return DOShakePosition(t, 0.5f, {15, 15, 0}, 10, 90); }, 15, true},
-      // clang-format on
       {"shake rotation", [](Transform& t) { return DOShakeRotation(t, 0.5f, 30); }, 30, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(1.0f / 60);

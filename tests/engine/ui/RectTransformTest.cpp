@@ -40,35 +40,25 @@ TEST(RectTransform, ResolvesAnchorsPivotsAndSizesToCanvasRectangles) {
     Vec2 reference{1080, 1920};
     Rect expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"centred", {}, {}, {1080, 1920}, {490, 910, 100, 100}},
       {"bottom-left corner", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {200, 50}}, {}, {1080, 1920}, {10, 20, 200, 50}},
       {"top-right corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 40}}, {}, {1080, 1920}, {970, 1870, 100, 40}},
-      // clang-format off
       {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, -40}}, {}, {1080, 1920}, {20, 20, 1040, 1880}},
-      // clang-format on
       {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 200}}, {}, {1080, 1920}, {0, 1720, 1080, 200}},
-      {"pivot top-left at the centre",
-       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {}, {100, 100}},
-       {},
-       {1080, 1920},
+      {"pivot top-left at the centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {}, {100, 100}}, {}, {1080, 1920},
        {540, 860, 100, 100}},
-      // clang-format off
       {"nested in a parent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}},
        Layout{{0, 0}, {0, 0}, {0, 0}, {10, 20}, {200, 50}}, {1080, 1920}, {20, 30, 180, 30}},
       {"parent scaled about its pivot", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}},
        Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200}, 0.5f}, {1080, 1920}, {490, 910, 100, 100}},
-      // clang-format on
       {"scaled itself", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {100, 50}, 2}, {}, {1080, 1920}, {100, 100, 200, 100}},
-      {"turned a quarter",
-       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100}, 1, 90},
-       {},
-       {1080, 1920},
+      {"turned a quarter", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100}, 1, 90}, {}, {1080, 1920},
        {490, 860, 100, 200}},
-      // clang-format off
       {"half-size reference doubles", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 50}}, {}, {540, 960}, {20, 20, 200, 100}},
-      // clang-format on
   };
+  // clang-format on
   for (const Case& c : cases) {
     UiWorld ui;
     ui.canvas->referenceResolution = c.reference;

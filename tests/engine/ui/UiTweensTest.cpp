@@ -17,20 +17,18 @@ TEST(UiTweens, ShortcutsReachTheirEndValueEvenWhilePausedOnRealTime) {
     std::function<Tween()> start;
     std::function<bool()> reached;
   };
+  // clang-format off
   const Case cases[] = {
       {"fade", [&] { return DOFade(*image, 0.2f, 0.5f); }, [&] { return image->color.a == 51; }},
-      // clang-format off
       {"colour", [&] { return DOColor(*image, {10, 20, 30, 40}, 0.5f); },
        [&] { return image->color == Color{10, 20, 30, 40}; }},
-      // clang-format on
       {"group fade", [&] { return DOFade(*group, 0, 0.5f); }, [&] { return group->alpha == 0; }},
-      // clang-format off
       {"anchored position", [&] { return DOAnchorPos(*rt, {300, -50}, 0.5f); },
        [&] { return rt->anchoredPosition == Vec2{300, -50}; }},
       {"size", [&] { return DOSizeDelta(*rt, {40, 60}, 0.5f); }, [&] { return rt->sizeDelta == Vec2{40, 60}; }},
-      // clang-format on
       {"fill", [&] { return DOFillAmount(*image, 0.25f, 0.5f); }, [&] { return image->fillAmount == 0.25f; }},
   };
+  // clang-format on
   Time::SetTimeScale(0);
   for (const Case& c : cases) {
     c.start().SetUpdate(true);

@@ -32,8 +32,8 @@ TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) 
   auto ticket = [](const Data::UserBasicData& u) { return u.spinTicket; };
   auto scroll = [](const Data::UserBasicData& u) { return u.weaponScroll; };
   auto gold = [](const Data::UserBasicData& u) { return u.goldKey; };
+  // clang-format off
   const std::vector<CurrencyCase> cases = {
-      // clang-format off
       {"coins up", [](DataManager& d) { d.AddCoin(50, {.showPopup = true}); }, coin, 100, 150,
        {{"UPDATE_CURRENCY_COIN", 100}}, {"NOTICE_YOU_WILL_GET_GOLD|x50"}},
       {"coins below zero", [](DataManager& d) { d.AddCoin(-500, {.showPopup = true}); }, coin, 200, 0,
@@ -48,15 +48,13 @@ TEST_F(DataTest, CurrenciesAreFlooredWhereTheyMustBeAndReportThePreviousAmount) 
        {{"UPDATE_SPIN_TICKET", std::nullopt}}, {"NOTICE_YOU_WILL_GET_TICKET|x2"}},
       {"scrolls are not floored", [](DataManager& d) { d.AddWeaponScroll(-5, false); }, scroll, 3, -2,
        {{"UPDATE_WEAPON_SCROLL", std::nullopt}}, {}},
-      // clang-format on
       {"keys are not floored",
-       // clang-format off
        [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, -5, {.showPopup = true}); }, gold, 3, -2,
        {{"UPDATE_TREASURE_KEY", std::nullopt}}, {}},
       {"key popup", [](DataManager& d) { d.AddTreasureKey(TreasureType::GOLD, 2, {.showPopup = true}); }, gold, 0, 2,
        {{"UPDATE_TREASURE_KEY", std::nullopt}}, {"NOTICE_YOU_WILL_GET|<sprite name=gold_key>x2"}},
-      // clang-format on
   };
+  // clang-format on
   for (const CurrencyCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetAll(dm->userBasicData, c.start);

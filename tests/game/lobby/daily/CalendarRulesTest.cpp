@@ -27,6 +27,7 @@ struct Case {
 // The calendar's seven days as the lobby finds them, one case per row.
 TEST_F(CalendarTest, FindsTheClaimableDayFromTheSavedClaim) {
   const auto at = [](hours ago) { return Tavrin::Data::DateText::RoundTrip(NOW - ago); };
+  // clang-format off
   const std::vector<Case> cases = {
       {"first launch after the tutorial", {}, true, 1, true, "0111111", ""},
       {"first launch before the tutorial: only the badge", {}, false, 1, false, "0111111", ""},
@@ -36,19 +37,14 @@ TEST_F(CalendarTest, FindsTheClaimableDayFromTheSavedClaim) {
       {"a day after the last day", {"7", at(hours(25))}, true, 1, true, "0111111", ""},
       {"clock set back by a day", {"3", at(hours(-25))}, true, 4, true, "2220111", ""},
       {"clock set back by two days", {"3", at(hours(-49))}, true, 1, true, "0111111", ""},
-      // clang-format off
       {"a claim time that is no date", {"3", "yesterday"}, true, 1, true, "0111111",
-       // clang-format on
        "the saved claim time \"yesterday\" is not a date"},
-      // clang-format off
       {"a last day outside the calendar", {"12", at(hours(25))}, true, 1, true, "0111111",
-       // clang-format on
        "the saved last day \"12\" is not one of its 7 days"},
-      // clang-format off
       {"a last day that is no number", {"two", at(hours(5))}, true, 0, false, "1111111",
-       // clang-format on
        "the saved last day \"two\" is not one of its 7 days"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prefs().DeleteKey(DailyRewards::LAST_REWARD);
