@@ -65,6 +65,7 @@ TrackEntry* SkeletonAnimation::NewEntry(const AnimationClip& clip, int track, bo
     e = free_.back();
     free_.pop_back();
   }
+  tracksUsed_ = std::max(tracksUsed_, track + 1);
   e->animation = &clip;
   e->trackIndex = track;
   e->loop = loop;
@@ -198,7 +199,7 @@ void SkeletonAnimation::Advance(double seconds) {
   const double played = seconds * std::max(timeScale, 0.0f);
   advancing_ = true;
   liveAtStart_ = IsActiveAndEnabled();
-  for (int i = 0; i < kTrackCount; ++i) AdvanceTrack(i, played);
+  for (int i = 0; i < tracksUsed_; ++i) AdvanceTrack(i, played);
   advancing_ = false;
   FlushRetired();
   flashLeft_ = std::max(0.0f, flashLeft_ - static_cast<float>(seconds));
@@ -286,7 +287,7 @@ void SkeletonAnimation::Update() {
 
 void SkeletonAnimation::ApplyPuppet() {
   pose_ = {};
-  for (int i = kTrackCount - 1; i >= 0; --i) {
+  for (int i = tracksUsed_ - 1; i >= 0; --i) {
     const TrackEntry* e = tracks_[static_cast<std::size_t>(i)].current;
     if (!e || e->animation->motion() == PuppetMotion::None) continue;
     const AnimationClip& clip = *e->animation;

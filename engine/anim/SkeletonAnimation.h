@@ -106,6 +106,7 @@ class SkeletonAnimation : public Component {
 
   std::shared_ptr<const SkeletonData> data_;
   std::array<Track, kTrackCount> tracks_;
+  int tracksUsed_ = 0;  // tracks at or above this have never had a clip: playing skips them
   std::vector<std::unique_ptr<TrackEntry>> entries_;  // owns every entry, live or free
   std::vector<TrackEntry*> free_;
   std::vector<TrackEntry*> retired_;  // kept until no callback can still be running in them

@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 // All engine objects live on the main thread, so the table needs no lock.
 struct SlotTable {
@@ -16,8 +13,9 @@ struct SlotTable {
   std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: objects that outlive main (statics) still find their slots.
 SlotTable& Table() {
-  static SlotTable table;
+  static SlotTable& table = *new SlotTable;
   return table;
 }
 
@@ -32,6 +30,7 @@ Object::Object() {
   } else {
     slot = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back({});
+    detail::objectSlots = {t.slots.data(), t.slots.size()};
   }
   t.slots[slot].object = this;
   id_ = {slot, t.slots[slot].generation};
@@ -45,12 +44,6 @@ Object::~Object() {
   t.free.push_back(id_.slot);
 }
 
-Object* Object::Find(ObjectId id) {
-  if (id.IsNull()) return nullptr;
-  SlotTable& t = Table();
-  if (id.slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.slot];
-  return s.generation == id.generation ? s.object : nullptr;
-}
+Object* Object::FindLive(ObjectId id) { return Find(id); }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +15,23 @@ struct ObjectId {
   constexpr bool IsNull() const { return generation == 0; }
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// The live objects by slot, kept by Object.cpp. Constant-initialised (empty until the first object
+// is made), so references resolve without a call or a guard: they are read everywhere, every frame.
+struct ObjectSlots {
+  const ObjectSlot* slots;
+  std::size_t count;
+};
+inline constexpr ObjectSlot kNoSlots[1]{};
+inline constinit ObjectSlots objectSlots{kNoSlots, 0};
+}  // namespace detail
+
 /// Base of game objects and components: gives each a stable, checkable id.
 class Object {
  public:
@@ -25,7 +43,15 @@ class Object {
   ObjectId Id() const { return id_; }
 
   /// The live object with this id, or nullptr once it has been destroyed.
-  static Object* Find(ObjectId id);
+  static Object* Find(ObjectId id) {
+    const detail::ObjectSlots& table = detail::objectSlots;
+    if (id.IsNull() || id.slot >= table.count) return nullptr;
+    const detail::ObjectSlot& s = table.slots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
+  /// The same, for callers sure the object lives (a reference they dereference at once). Out of
+  /// line on purpose: inlined, every unchecked `ref->` would be a null path the compiler warns about.
+  static Object* FindLive(ObjectId id);
 
  private:
   ObjectId id_;
@@ -44,8 +70,8 @@ class Ref {
     Object* o = Object::Find(id_);
     return o ? static_cast<T*>(o) : nullptr;
   }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return static_cast<T*>(Object::FindLive(id_)); }
+  T& operator*() const { return *static_cast<T*>(Object::FindLive(id_)); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return id_ == o.id_; }
   ObjectId Id() const { return id_; }

@@ -7,7 +7,8 @@ namespace {
 
 Vec3 Rotate(Vec3 v, float degrees) {
   const float r = degrees * kDeg2Rad;
-  const float c = std::cos(r), s = std::sin(r);
+  // Most objects are not turned: skip the trigonometry, with the very values it gives at ±0.
+  const float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
