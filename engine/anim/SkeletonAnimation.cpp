@@ -95,9 +95,13 @@ void SkeletonAnimation::FlushRetired() {
 TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
   if (!ValidTrack(track)) return nullptr;
   const AnimationClip* clip = Find(name);
-  if (!clip) return nullptr;
+  return clip ? SetAnimation(track, *clip, loop) : nullptr;
+}
+
+TrackEntry* SkeletonAnimation::SetAnimation(int track, const AnimationClip& clip, bool loop) {
+  if (!ValidTrack(track)) return nullptr;
   ClearTrack(track);
-  return tracks_[static_cast<std::size_t>(track)].current = NewEntry(*clip, track, loop);
+  return tracks_[static_cast<std::size_t>(track)].current = NewEntry(clip, track, loop);
 }
 
 TrackEntry* SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop, float delay) {
@@ -129,6 +133,11 @@ TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
 bool SkeletonAnimation::IsPlaying(std::string_view name, int track) const {
   const TrackEntry* e = GetCurrent(track);
   return e && e->name() == name;
+}
+
+bool SkeletonAnimation::IsPlaying(const AnimationClip& clip, int track) const {
+  const TrackEntry* e = GetCurrent(track);
+  return e && e->animation == &clip;
 }
 
 void SkeletonAnimation::ClearTrack(int track) {

@@ -46,10 +46,13 @@ class SkeletonAnimation : public Component {
   /// Clears every track and takes the first skin of the new data.
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
   const SkeletonData* skeletonData() const { return data_.get(); }
+  const std::shared_ptr<const SkeletonData>& sharedSkeletonData() const { return data_; }
 
   /// Starts the clip now on the track, dropping what played and what was queued.
   /// nullptr (logged) for an unknown name or track.
   TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
+  /// The same with a clip of this skeleton's data, found before (see ClipRef).
+  TrackEntry* SetAnimation(int track, const AnimationClip& clip, bool loop);
   /// Queues the clip after the last one of the track: with `delay` <= 0 at
   /// that one's end (the end of its current loop) plus `delay`, otherwise
   /// `delay` seconds after it starts. On an empty track it starts at once.
@@ -57,6 +60,7 @@ class SkeletonAnimation : public Component {
   TrackEntry* GetCurrent(int track) const;
   /// The track's current clip is the one named.
   bool IsPlaying(std::string_view name, int track = 0) const;
+  bool IsPlaying(const AnimationClip& clip, int track = 0) const;
   void ClearTrack(int track);
   void ClearTracks();
 

@@ -18,6 +18,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   c->owner_ = this;
   c->hooks_ = hooks;
   components_.push_back(std::move(component));
+  ++componentsStamp_;
   world_.Register(c);
   if (activeInHierarchy_) c->NotifyActive(true);
 }

@@ -79,6 +79,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Changes whenever a component is added or asked to go: what GetComponent finds may differ then.
+  std::uint32_t componentsStamp() const { return componentsStamp_; }
 
   bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -113,6 +115,7 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::size_t worldIndex_ = 0;  // position in the world's list, for O(1) removal
+  std::uint32_t componentsStamp_ = 0;
 };
 
 /// Asks for the object (with its children) or the component to be freed at the

@@ -69,6 +69,7 @@ void World::RequestDestroy(GameObject* object) {
 void World::RequestDestroy(Component* component) {
   if (component->pendingDestroy_) return;
   component->pendingDestroy_ = true;
+  ++component->owner_->componentsStamp_;
   Refresh(*component);
   componentDestroyQueue_.emplace_back(component);
 }

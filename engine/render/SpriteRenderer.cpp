@@ -16,11 +16,11 @@ Vec2 SpriteRenderer::WorldSize() const {
 
 void SpriteRenderer::Draw(Renderer& renderer, const CameraView& camera) {
   if (sprite.empty()) return;
-  if (resolvedBy_ != &renderer || resolvedName_ != sprite) {
-    id_ = renderer.Find(sprite);
+  if (resolvedBy_ != &renderer || resolvedStamp_ != sprite.stamp()) {
+    id_ = renderer.Find(sprite.str());
     aspect_ = renderer.Aspect(id_);
     resolvedBy_ = &renderer;
-    resolvedName_ = sprite;
+    resolvedStamp_ = sprite.stamp();
   }
   const float ppu = camera.PixelsPerUnit();
   const Vec2 size = WorldSize() * ppu;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureName.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorldDrawable.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 /// aspect unless set. With `useFill` only the filled part shows (bars, clocks).
 class SpriteRenderer : public WorldDrawable {
  public:
-  std::string sprite;            // a name of Sprites/sprites.json, or a path with '/' ("Sprites/Chapter1")
+  PictureName sprite;            // a name of Sprites/sprites.json, or a path with '/' ("Sprites/Chapter1")
   Color color = Color::White();  // tint, alpha included
   float opacity = 1;             // multiplies color's alpha (fades)
   bool flipX = false;
@@ -31,7 +32,7 @@ class SpriteRenderer : public WorldDrawable {
 
  private:
   const Renderer* resolvedBy_ = nullptr;
-  std::string resolvedName_;
+  std::uint64_t resolvedStamp_ = 0;
   SpriteId id_;
   float aspect_ = 1;
 };

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 void AspectRatioFitter::Apply() {
   if (aspectMode == AspectMode::None) return;
-  RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  RectTransform* rt = rect_.Get(gameObject());
   if (!rt || aspectRatio <= 0) {
     Log::Once(LogLevel::Warning,
               fmt::format("AspectRatioFitter on {0} needs a rect transform and a ratio above 0", gameObject().name));

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -21,6 +23,9 @@ class AspectRatioFitter : public Component {
   void Apply();
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
+
+ private:
+  ComponentCache<RectTransform> rect_;
 };
 
 }  // namespace engine::ui

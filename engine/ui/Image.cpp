@@ -30,10 +30,11 @@ bool Image::CoversCanvas(const Renderer& renderer, const GraphicContext& context
 }
 
 void Image::DrawPicture(Renderer& renderer, const GraphicContext& context) {
-  if (resolvedBy_ != &renderer || resolvedName_ != sprite) {
+  if (resolvedBy_ != &renderer || resolvedStamp_ != sprite.stamp()) {
     // A resource path ("Sprites/Chapter1") names a picture; anything else a sprite.
-    id_ = sprite.find('/') != std::string::npos ? renderer.FindPicture(sprite) : renderer.FindSprite(sprite);
-    resolvedName_ = sprite;
+    const std::string& name = sprite.str();
+    id_ = name.find('/') != std::string::npos ? renderer.FindPicture(name) : renderer.FindSprite(name);
+    resolvedStamp_ = sprite.stamp();
     resolvedBy_ = &renderer;
   }
   Rect r = context.placement.rect;

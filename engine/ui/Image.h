@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureName.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Graphic.h"
 
@@ -18,7 +19,7 @@ enum class ImageType {
 /// engine-drawn panel for the bright cartoon look.
 class Image : public Graphic {
  public:
-  std::string sprite;
+  PictureName sprite;
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;  // fit the sprite inside the rectangle, centred
 
@@ -41,7 +42,7 @@ class Image : public Graphic {
   void DrawShape(Renderer& renderer, const GraphicContext& context);
 
   SpriteId id_;
-  std::string resolvedName_;
+  std::uint64_t resolvedStamp_ = 0;
   const Renderer* resolvedBy_ = nullptr;
 };
 

@@ -53,16 +53,18 @@ std::string EnemyPaths::Enemy(int id) { return "Enemies/" + EnemyPaths::Picture(
 std::string EnemyPaths::Picture(int id) { return fmt::format("E{0}", id); }
 
 std::shared_ptr<const engine::SkeletonData> EnemySkeleton(const Data::UnitBaseInfo& info) {
-  const GamePlay::UnitAnimation names;
+  using Names = GamePlay::UnitAnimation;
   const std::string picture = EnemyPaths::Picture(info.id);
   auto data = std::make_shared<engine::SkeletonData>(picture);
-  data->AddAnimation(names.idleAnim, 1.2f, engine::PuppetMotion::Idle);
-  data->AddAnimation(names.moveAnim, 0.8f, engine::PuppetMotion::March);
+  data->AddAnimation(std::string(Names::IDLE_ANIM), 1.2f, engine::PuppetMotion::Idle);
+  data->AddAnimation(std::string(Names::MOVE_ANIM), 0.8f, engine::PuppetMotion::March);
   // The attack clip lasts one beat of the kind's attack speed.
   const float attack = info.atkSpeed > 0 ? 1.0f / info.atkSpeed : 1.0f;
-  engine::AnimationClip& clip = data->AddAnimation(names.atkAnim, attack, engine::PuppetMotion::Attack);
-  if (info.atkType == Data::UnitAttackType::RANGE) clip.AddEvent(names.rangeAtkEvent, attack * kLaunchAt);
-  data->AddAnimation(names.dieAnim, 0.6f, engine::PuppetMotion::Death);
+  engine::AnimationClip& clip =
+      data->AddAnimation(std::string(Names::ATTACK_ANIM), attack, engine::PuppetMotion::Attack);
+  if (info.atkType == Data::UnitAttackType::RANGE)
+    clip.AddEvent(std::string(Names::RANGE_ATTACK_EVENT), attack * kLaunchAt);
+  data->AddAnimation(std::string(Names::DIE_ANIM), 0.6f, engine::PuppetMotion::Death);
   data->AddSkin("default", picture);
   return data;
 }

@@ -11,7 +11,7 @@ void UnitAnimation::Awake() {
   // Attached once for the instance's whole life: a pooled unit is reused many
   // times, and the skeleton only plays (and fires events) while the unit is active.
   listener_ = s->events.Add([this](engine::TrackEntry&, const engine::AnimationEvent& e) {
-    if (e.name == rangeAtkEvent && rangeAtkAction && IsActiveAndEnabled()) rangeAtkAction();
+    if (e.name == RANGE_ATTACK_EVENT && rangeAtkAction && IsActiveAndEnabled()) rangeAtkAction();
   });
 }
 
@@ -22,17 +22,29 @@ void UnitAnimation::OnDestroy() {
 
 engine::SkeletonAnimation* UnitAnimation::Skeleton() { return skeleton.Get(); }
 
-float UnitAnimation::SetLoop(const std::string& name) {
+namespace {
+
+// A clip the data lacks goes through the name, which tells the designer once.
+engine::TrackEntry* Play(engine::SkeletonAnimation& s, const engine::AnimationClip* clip, engine::ClipRef& ref,
+                         bool loop) {
+  return clip ? s.SetAnimation(0, *clip, loop) : s.SetAnimation(0, ref.name(), loop);
+}
+
+}  // namespace
+
+float UnitAnimation::SetLoop(engine::ClipRef& ref) {
   engine::SkeletonAnimation* s = Skeleton();
-  if (!s || s->IsPlaying(name)) return 0;
-  engine::TrackEntry* entry = s->SetAnimation(0, name, true);
+  if (!s) return 0;
+  const engine::AnimationClip* clip = ref.In(*s);
+  if (clip && s->IsPlaying(*clip)) return 0;
+  engine::TrackEntry* entry = Play(*s, clip, ref, true);
   return entry ? entry->duration() : 0;
 }
 
-float UnitAnimation::SetOnce(const std::string& name) {
+float UnitAnimation::SetOnce(engine::ClipRef& ref) {
   engine::SkeletonAnimation* s = Skeleton();
   if (!s) return 0;
-  engine::TrackEntry* entry = s->SetAnimation(0, name, false);
+  engine::TrackEntry* entry = Play(*s, ref.In(*s), ref, false);
   return entry ? entry->duration() : 0;
 }
 

@@ -32,8 +32,8 @@ void GrowAndFade::OnDisable() {
 }
 
 void GrowAndFade::SetOpacity(float opacity) {
-  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->opacity = spriteAlpha_ * opacity;
-  if (auto* line = gameObject().GetComponent<engine::LineRenderer>()) {
+  if (auto* sprite = sprite_.Get(gameObject())) sprite->opacity = spriteAlpha_ * opacity;
+  if (auto* line = line_.Get(gameObject())) {
     line->color.a = static_cast<std::uint8_t>(static_cast<float>(lineAlpha_) * opacity);
     line->endColor.a = static_cast<std::uint8_t>(static_cast<float>(lineEndAlpha_) * opacity);
   }
@@ -52,7 +52,7 @@ void Pulse::OnEnable() {
 void Pulse::OnDisable() { tween_.Kill(); }
 
 void Tether::LateUpdate() {
-  auto* line = gameObject().GetComponent<engine::LineRenderer>();
+  engine::LineRenderer* line = line_.Get(gameObject());
   const engine::GameObject* a = from.Get();
   const engine::GameObject* b = to.Get();
   if (!line || !a || !b) return;

@@ -2,7 +2,10 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/Math.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace Tavrin::GamePlay {
@@ -21,6 +24,8 @@ class GrowAndFade : public engine::Component {
 
  private:
   void SetOpacity(float opacity);
+  engine::ComponentCache<engine::SpriteRenderer> sprite_;
+  engine::ComponentCache<engine::LineRenderer> line_;
   engine::Tween grow_, fade_;
   float spriteAlpha_ = 1;  // the template's own opacities, faded from
   std::uint8_t lineAlpha_ = 255, lineEndAlpha_ = 255;
@@ -51,6 +56,9 @@ class Tether : public engine::Component {
   engine::Vec3 fromOffset{};
 
   void LateUpdate() override;
+
+ private:
+  engine::ComponentCache<engine::LineRenderer> line_;
 };
 
 /// Turns the object steadily (degrees per real second).

@@ -17,7 +17,7 @@ engine::Routine IEEnableFitter(engine::Ref<AspectRatioFitter> fitter, float dela
 }  // namespace
 
 void AspectRatioFitter::LateUpdate() {
-  auto* rt = gameObject().GetComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform* rt = rect_.Get(gameObject());
   const engine::ui::RectTransform* parent = rt ? rt->ParentRect() : nullptr;
   if (!parent || aspectRatio <= 0) return;
   const engine::Vec2 area = parent->Size();

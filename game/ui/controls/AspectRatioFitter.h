@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tavrin::UI {
 
@@ -9,6 +11,9 @@ class AspectRatioFitter : public engine::Component {
  public:
   float aspectRatio = 9.0f / 16.0f;
   void LateUpdate() override;
+
+ private:
+  engine::ComponentCache<engine::ui::RectTransform> rect_;
 };
 
 /// Turns the aspect-ratio fitter on this object on `delayTime` seconds after

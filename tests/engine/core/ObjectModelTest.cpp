@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/core/ComponentCache.h"
 
 using namespace engine;
 
@@ -110,4 +111,24 @@ TEST(ObjectModel, TheAppsPausesAndItsEndAreToldOncePerChange) {
   app.engine().ApplicationPause(true);  // after the end nothing more is told
   app.engine().ApplicationQuit();
   EXPECT_EQ(log, (std::vector<std::string>{"a:Pause", "a:Resume", "a:Quit"}));
+}
+
+TEST(ObjectModel, ACachedComponentFollowsAdditionsAndRemovals) {
+  std::vector<std::string> log;  // outlives the app
+  HeadlessApp app;
+  GameObject* go = CreateGameObject("a");
+  ComponentCache<Recorder> cache;
+  EXPECT_EQ(cache.Get(*go), nullptr);
+  Recorder* first = AddRecorder(go, log, "first");
+  EXPECT_EQ(cache.Get(*go), first);  // added after an empty answer
+  Recorder* second = AddRecorder(go, log, "second");
+  Destroy(first);
+  EXPECT_EQ(cache.Get(*go), second);  // asked to go: no longer found, as GetComponent says, before the frame ends
+  app.RunFrames(1);
+  Destroy(second);
+  app.RunFrames(1);
+  EXPECT_EQ(cache.Get(*go), nullptr);
+  GameObject* other = CreateGameObject("b");
+  Recorder* elsewhere = AddRecorder(other, log, "b");
+  EXPECT_EQ(cache.Get(*other), elsewhere);  // another object is looked at afresh
 }

@@ -108,6 +108,24 @@ TEST(Drawing, WorldSpritesFollowSortingOrderAndThePicturesAspect) {
   EXPECT_TRUE(Near(f.CanvasPixel(540, y + 100), kBackground));
 }
 
+TEST(Drawing, ASpriteShowsEachNewPictureItIsGiven) {
+  RenderFixture f;
+  auto* shown = CreateGameObject("shown")->AddComponent<SpriteRenderer>();
+  auto* other = CreateGameObject("other")->AddComponent<SpriteRenderer>();
+  other->transform().localPosition = {0, 4, 0};
+  shown->sprite = "red";
+  other->sprite = "blue";
+  f.Draw({});
+  EXPECT_TRUE(Near(f.CanvasPixel(540, 960), kRed));
+  // Copied from a drawer that was named as often: still a change.
+  shown->sprite = other->sprite;
+  f.Draw({});
+  EXPECT_TRUE(Near(f.CanvasPixel(540, 960), kBlue));
+  shown->sprite = "red";
+  f.Draw({});
+  EXPECT_TRUE(Near(f.CanvasPixel(540, 960), kRed));
+}
+
 TEST(Drawing, CanvasIsLetterboxedOnAWideOutput) {
   RenderFixture f(1000, 1000);  // the canvas shrinks to 562.5 x 1000, centred
   f.Draw([](Renderer& r) { r.DrawRect({0, 0, 1080, 1920}, ShapeStyle::Solid(kRed)); });
