@@ -52,20 +52,23 @@ std::uint32_t Pool::FindTemplate(std::string_view prefabName) const {
   return NONE;
 }
 
-GameObject* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, GameObject* parent) {
-  std::uint32_t index = FindTemplate(prefab.name);
-  if (index == NONE) {
-    if (prefab.name.empty()) {
-      Log::Once(LogLevel::Error, fmt::format("Pool \"{0}\": a template without a name cannot be spawned", name_));
-      return nullptr;
-    }
-    // Pools are prepared before play: a template met only now allocates during play.
-    Log::Once(LogLevel::Warning,
-              fmt::format("Pool \"{0}\": \"{1}\" was not registered; registered with no preload and no cap", name_,
-                          prefab.name));
-    index = AddTemplate(prefab, 0, 0);
+std::uint32_t Pool::TemplateFor(const Prefab& prefab) {
+  const std::uint32_t index = FindTemplate(prefab.name);
+  if (index != NONE) return index;
+  if (prefab.name.empty()) {
+    Log::Once(LogLevel::Error, fmt::format("Pool \"{0}\": a template without a name cannot be spawned", name_));
+    return NONE;
   }
-  return SpawnFrom(index, position, rotation, parent);
+  // Pools are prepared before play: a template met only now allocates during play.
+  Log::Once(LogLevel::Warning,
+            fmt::format("Pool \"{0}\": \"{1}\" was not registered; registered with no preload and no cap", name_,
+                        prefab.name));
+  return AddTemplate(prefab, 0, 0);
+}
+
+GameObject* Pool::Spawn(const Prefab& prefab, Vec3 position, float rotation, GameObject* parent) {
+  const std::uint32_t index = TemplateFor(prefab);
+  return index == NONE ? nullptr : SpawnFrom(index, position, rotation, parent);
 }
 
 GameObject* Pool::Spawn(std::string_view prefabName, Vec3 position, float rotation, GameObject* parent) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class PoolManager;
+class PoolTemplate;
 
 /// A named object pool. It lives on its own inactive root object in the scene
 /// that was active when it was made, holds despawned instances under that root
@@ -62,6 +63,7 @@ class Pool final : public Component {
 
  private:
   friend class GameObject;  // AddComponent: pools are made by PoolManager::Create only
+  friend class PoolTemplate;
   Pool(PoolManager& manager, std::string poolName);
 
   static constexpr std::uint32_t NONE = UINT32_MAX;
@@ -85,6 +87,8 @@ class Pool final : public Component {
   };
 
   std::uint32_t FindTemplate(std::string_view prefabName) const;
+  /// The template's index, registered on the spot (logged) when new; NONE for a template without a name.
+  std::uint32_t TemplateFor(const Prefab& prefab);
   std::uint32_t AddTemplate(const Prefab& prefab, int preload, int cap);
   GameObject* SpawnFrom(std::uint32_t templateIndex, Vec3 position, float rotation, GameObject* parent);
   std::uint32_t TakeIdle(std::uint32_t templateIndex);

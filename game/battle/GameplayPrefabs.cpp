@@ -18,18 +18,19 @@ void GameplayPrefabs::Start() {
 
 void GameplayPrefabs::OnDestroy() { Release(this); }
 
-engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine::Vec3 position) {
+engine::GameObject* GameplayPrefabs::Spawn(const engine::Prefab* prefab, engine::PoolTemplate& found,
+                                           engine::Vec3 position) {
   engine::Pool* pool = _vfxPool.Get();
   if (!pool) {
     _vfxPool = engine::PoolManager::Get(VFX_POOL);
     pool = _vfxPool.Get();
   }
   if (!prefab || !pool) return nullptr;
-  return pool->Spawn(*prefab, position, 0);
+  return found.Spawn(*pool, *prefab, position, 0);
 }
 
 void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDamage& damage) {
-  engine::GameObject* text = Spawn(textDamage, position);
+  engine::GameObject* text = Spawn(textDamage, textDamageTemplate_, position);
   auto* number = text ? text->GetComponent<DamageText>() : nullptr;
   if (!number) return;
   const DamageTextStagger::Flight flight{number->yTarget, number->timeToMove};
@@ -37,12 +38,14 @@ void GameplayPrefabs::SpawnTextDamage(engine::Vec3 position, const Data::HitDama
   number->Show(std::to_string(damage.amount), damage.critical);
 }
 
-void GameplayPrefabs::SpawnHitEnemyEF(engine::Vec3 position) { Spawn(hitEnemy, position); }
+void GameplayPrefabs::SpawnHitEnemyEF(engine::Vec3 position) { Spawn(hitEnemy, hitEnemyTemplate_, position); }
 
-void GameplayPrefabs::SpawnHitDeadEnemyEF(engine::Vec3 position) { Spawn(hitDeadEnemy, position); }
+void GameplayPrefabs::SpawnHitDeadEnemyEF(engine::Vec3 position) {
+  Spawn(hitDeadEnemy, hitDeadEnemyTemplate_, position);
+}
 
 void GameplayPrefabs::SpawnDropCoin(engine::Vec3 position, int value) {
-  engine::GameObject* coin = Spawn(_dropCoin, position);
+  engine::GameObject* coin = Spawn(_dropCoin, dropCoinTemplate_, position);
   if (auto* drop = coin ? coin->GetComponent<DropCoin>() : nullptr) drop->Init(value);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/pool/Pool.h"
+#include "engine/pool/PoolTemplate.h"
 #include "engine/resources/Prefab.h"
 #include "game/battle/damage/DamageTextStagger.h"
 #include "game/common/SingleInstance.h"
@@ -34,9 +35,10 @@ class GameplayPrefabs : public engine::Component, public Game::SingleInstance<Ga
   void OnDestroy() override;
 
  private:
-  engine::GameObject* Spawn(const engine::Prefab* prefab, engine::Vec3 position);
+  engine::GameObject* Spawn(const engine::Prefab* prefab, engine::PoolTemplate& found, engine::Vec3 position);
 
   DamageTextStagger stagger_;
+  engine::PoolTemplate hitEnemyTemplate_, hitDeadEnemyTemplate_, textDamageTemplate_, dropCoinTemplate_;
 };
 
 }  // namespace Tavrin::GamePlay

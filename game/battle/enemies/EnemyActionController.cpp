@@ -162,7 +162,7 @@ void EnemyActionController::SpawnRangePrefab(float delay) {
   GameplayManager* manager = GameplayManager::Current();
   engine::Pool* pool = manager ? manager->enemyPool.Get() : nullptr;
   if (!rangePrefab || !pool) return;
-  engine::GameObject* shot = pool->Spawn(*rangePrefab, transform().GetPosition(), 0);
+  engine::GameObject* shot = rangeTemplate_.Spawn(*pool, *rangePrefab, transform().GetPosition(), 0);
   if (auto* projectile = shot ? shot->GetComponent<ProjectileController>() : nullptr)
     projectile->StartCoroutine(IELaunch(projectile, baseInfo.projectileSpeed, dmgInfo, delay));
 }

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/pool/PoolTemplate.h"
 #include "engine/resources/Prefab.h"
 #include "engine/routines/Routine.h"
 #include "game/battle/enemies/UnitAnimation.h"
@@ -65,6 +66,7 @@ class EnemyActionController : public engine::Component {
   // is kept from the moment it is made, so no peak of attackers allocates in battle.
   engine::RoutineRoom attackRoom_;
   engine::RoutineRoom idleRoom_;
+  engine::PoolTemplate rangeTemplate_;
 };
 
 }  // namespace Tavrin::GamePlay

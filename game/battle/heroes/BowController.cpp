@@ -160,7 +160,7 @@ void BowController::ReleaseArrow() {
   if (!arrow || !pool) return;
   const engine::GameObject* origin = arrowPos.Get();
   const engine::Transform& from = origin ? origin->transform() : transform();
-  engine::GameObject* shot = pool->Spawn(*arrow, from.GetPosition(), from.GetRotation());
+  engine::GameObject* shot = arrowTemplate_.Spawn(*pool, *arrow, from.GetPosition(), from.GetRotation());
   auto* arrowShot = shot ? shot->GetComponent<ArrowController>() : nullptr;
   if (!arrowShot) return;
   if (engine::AudioSource* sound = audioSource.Get()) sound->Play();

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/pool/PoolTemplate.h"
 #include "engine/resources/Prefab.h"
 #include "game/data/tables/DamageInfo.h"
 #include "game/data/tables/TableEnums.h"
@@ -74,6 +75,7 @@ class BowController : public engine::Component {
 
   int eventListener_ = 0;
   bool followsFinger_ = false;
+  engine::PoolTemplate arrowTemplate_;
 };
 
 }  // namespace Tavrin::GamePlay

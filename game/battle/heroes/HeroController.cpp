@@ -187,7 +187,7 @@ void HeroController::SpawnMuzzle(const engine::GameObject* hand) {
   engine::Pool* pool = manager ? manager->heroPool.Get() : nullptr;
   if (!pool) return;
   const engine::Vec3 at = hand ? hand->transform().GetPosition() : transform().GetPosition();
-  engine::GameObject* flash = pool->Spawn(*_shootMuzzle, at, curAngle);
+  engine::GameObject* flash = muzzleTemplate_.Spawn(*pool, *_shootMuzzle, at, curAngle);
   if (auto* muzzle = flash ? flash->GetComponent<HeroMuzzle>() : nullptr)
     muzzle->DoShoot(GameplayManager::GetHeroPoolName());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/pool/PoolTemplate.h"
 #include "engine/resources/Prefab.h"
 #include "engine/routines/Routine.h"
 #include "game/audio/SoundBank.h"
@@ -125,6 +126,7 @@ class HeroController : public engine::Component {
 
   int eventListener_ = 0;
   int completeListener_ = 0;
+  engine::PoolTemplate muzzleTemplate_;
 };
 
 }  // namespace Tavrin::GamePlay

@@ -7,6 +7,7 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/log/Log.h"
 #include "engine/pool/Pool.h"
+#include "engine/pool/PoolTemplate.h"
 #include "tests/support/AllocationCounter.h"
 
 using namespace engine;
@@ -199,6 +200,22 @@ TEST_F(PoolTest, TemplateNeverRegisteredIsRegisteredOnFirstSpawn) {
   EXPECT_NE(a, b);
   EXPECT_EQ(pool->LiveCount("Spark"), 2) << "no cap";
   EXPECT_EQ(log.Count("\"Spark\" was not registered"), 1u);
+}
+
+TEST_F(PoolTest, AKeptTemplateFollowsTheTemplateAndThePoolItIsGiven) {
+  Pool* first = MakePool("First");
+  Pool* second = MakePool("Second");
+  first->Register(spark, 0, 0);
+  second->Register(enemy, 0, 0);
+  second->Register(spark, 0, 0);
+  PoolTemplate kept;
+  kept.Spawn(*first, spark, {}, 0);
+  kept.Spawn(*second, spark, {}, 0);  // the second pool lists the spark second
+  kept.Spawn(*second, enemy, {}, 0);
+  EXPECT_EQ(first->LiveCount("Spark"), 1);
+  EXPECT_EQ(second->LiveCount("Spark"), 1);
+  EXPECT_EQ(second->LiveCount("E1"), 1);
+  EXPECT_EQ(enables, 1);
 }
 
 TEST_F(PoolTest, DespawnAllReturnsEveryLiveInstance) {
