@@ -66,7 +66,8 @@ struct Renderer::Paint {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this), scaled_(*this) {
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this), scaled_(*this), turned_(*this) {
   if (!sdl_) return;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
@@ -103,6 +104,7 @@ void Renderer::EndFrame() {
   text_.EndFrame();
   shapes_.EndFrame();
   scaled_.EndFrame();
+  turned_.EndFrame();
 }
 
 // ---------------------------------------------------------------- pictures
@@ -146,7 +148,10 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw, bool ke
   if (alpha < 0.5f) return;
   // A software renderer turns a picture by making a turned copy of it on every draw;
   // two textured triangles cost a fraction of that.
-  if (draw.rotation != 0 && software_) return DrawTextureFilled(texture, draw, Fill{});
+  if (draw.rotation != 0 && software_) {
+    if (kept && DrawTurnedCopy(texture, draw)) return;
+    return DrawTextureFilled(texture, draw, Fill{});
+  }
   bool flipX = draw.flipX, flipY = draw.flipY;
   float w = draw.size.x * viewport_.scale(), h = draw.size.y * viewport_.scale();
   Vec2 pivot = draw.pivot;
@@ -321,6 +326,26 @@ void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, c
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   FlushGeometry(texture);
+}
+
+bool Renderer::DrawTurnedCopy(SDL_Texture* texture, const SpriteDraw& draw) {
+  const SpriteFrame frame(draw, viewport_);
+  constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // as DrawTextureFilled lays the quad
+  std::array<SDL_FPoint, 4> corners{}, texels{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    corners[i] = ToPoint(frame.Output(kCorners[i]));
+    texels[i] = frame.Texel(kCorners[i]);
+  }
+  const TurnedCopies::Placed placed = turned_.Find(texture, corners, texels);
+  if (!placed.texture) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(placed.texture, nullptr, nullptr, &w, &h);
+  const Color c = draw.tint;
+  SDL_SetTextureColorMod(placed.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(placed.texture, Channel(static_cast<float>(c.a) * Clamp01(draw.opacity)));
+  SDL_SetTextureBlendMode(placed.texture, SDL_BLENDMODE_BLEND);
+  CopyPixels(placed.texture, {0, 0, w, h}, placed.x, placed.y);
+  return true;
 }
 
 // ---------------------------------------------------------------- shapes

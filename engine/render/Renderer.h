@@ -11,6 +11,7 @@
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TurnedCopies.h"
 #include "engine/render/Viewport.h"
 
 struct SDL_Renderer;
@@ -68,6 +69,7 @@ class Renderer {
   TextCache& text() { return text_; }
   ShapeCache& shapes() { return shapes_; }
   ScaledCopies& scaledCopies() { return scaled_; }
+  TurnedCopies& turnedCopies() { return turned_; }
   /// Every draw call from now on is appended to `log` (nullptr stops it).
   void RecordDraws(std::vector<DrawRecord>* log) { record_ = log; }
 
@@ -185,6 +187,8 @@ class Renderer {
   /// copy shows it: a limit that cuts into a stretched copy shifts its texels.
   bool StretchKeepsLook(const SDL_Rect& out) const;
   void DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill);
+  /// A turned picture from its kept pose (see TurnedCopies); false when there is none yet.
+  bool DrawTurnedCopy(SDL_Texture* texture, const SpriteDraw& draw);
   /// Shadow, fill and outline of a convex outline given in canvas pixels.
   void DrawShape(std::span<const Vec2> canvasContour, const ShapeStyle& style);
   /// What a cached picture of a shape with these bounds needs room for: soft edges and shadow.
@@ -221,6 +225,7 @@ class Renderer {
   TextCache text_;
   ShapeCache shapes_;
   ScaledCopies scaled_;
+  TurnedCopies turned_;
   std::optional<Rect> visible_, savedVisible_;
   std::vector<DrawRecord>* record_ = nullptr;
   bool inTextureTarget_ = false;
