@@ -239,8 +239,8 @@ void Renderer::RecordCopy(SDL_Texture* texture, const SDL_Rect* part, const SDL_
                         static_cast<float>(kept.h), false, src.x, src.y, src.w, src.h, 0, 0, 0, 0, tint, blend});
     return;
   }
-  record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, part == nullptr, src.x, src.y, src.w, src.h, angle,
-                      center.x, center.y, flip, tint, blend});
+  record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, part == nullptr, src.x, src.y, src.w, src.h, angle, center.x,
+                      center.y, flip, tint, blend});
 }
 
 namespace {

@@ -16,7 +16,7 @@ constexpr std::uint64_t kSweepEvery = 30;  // frames between looks for unused pi
 // texels are taken as opaque (and their colour as it is, not premultiplied).
 constexpr std::uint32_t kOpaqueFrom = 245;
 constexpr int kMovingMaxPixels = 128 * 128;  // shapes up to this size make pictures as they move
-constexpr int kSolidMin = 64;  // texels: narrower or lower opaque parts are blended like the rest
+constexpr int kSolidMin = 64;                // texels: narrower or lower opaque parts are blended like the rest
 
 // Premultiplied colour (what blending into a clear target leaves) back to straight colour.
 std::uint32_t Straighten(std::uint32_t argb) {
@@ -119,8 +119,7 @@ std::optional<Rect> ShapeCache::OpaqueBottom(std::uint64_t key, const Rect& area
   if (it == pictures_.end() || !it->second.texture || it->second.opaqueFromRow < 0) return std::nullopt;
   // Back to canvas pixels: the rows from opaqueFromRow to the bottom, the area's width.
   const CanvasViewport& viewport = renderer_.viewport();
-  const float top =
-      viewport.OutputToCanvas({0, static_cast<float>(place->y0 + it->second.opaqueFromRow)}).y;
+  const float top = viewport.OutputToCanvas({0, static_cast<float>(place->y0 + it->second.opaqueFromRow)}).y;
   const float bottom = viewport.OutputToCanvas({0, static_cast<float>(place->y1)}).y;
   const float left = viewport.OutputToCanvas({static_cast<float>(place->x0), 0}).x;
   const float right = viewport.OutputToCanvas({static_cast<float>(place->x1), 0}).x;

@@ -109,7 +109,7 @@ class ShapeCache {
   std::unordered_map<std::uint64_t, Picture> pictures_;
   std::unordered_map<std::uint64_t, SizeSeen> sizes_;
   std::vector<std::uint32_t> pixels_;  // read back from the target, reused
-  std::uint64_t frame_ = 1;  // 0 stands for never
+  std::uint64_t frame_ = 1;            // 0 stands for never
 };
 
 }  // namespace engine

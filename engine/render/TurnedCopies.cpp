@@ -54,8 +54,7 @@ TurnedCopies::Placed TurnedCopies::Find(SDL_Texture* source, const std::array<SD
     copy.made = true;
     ++made_;
     std::array<SDL_FPoint, 4> local{};
-    for (std::size_t i = 0; i < 4; ++i)
-      local[i] = {static_cast<float>(at[i].x - x0), static_cast<float>(at[i].y - y0)};
+    for (std::size_t i = 0; i < 4; ++i) local[i] = {static_cast<float>(at[i].x - x0), static_cast<float>(at[i].y - y0)};
     // A pixel of room past the far corners for the last column and row.
     copy.texture = Make(source, local, texels, x1 - x0 + 2, y1 - y0 + 2);
   }

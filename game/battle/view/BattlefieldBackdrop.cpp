@@ -58,7 +58,7 @@ const FieldTheme& BattlefieldBackdrop::Theme() const {
 }
 
 std::optional<engine::Rect> BattlefieldBackdrop::OpaqueCover(engine::Renderer& renderer,
-                                                            const engine::CameraView& camera) {
+                                                             const engine::CameraView& camera) {
   if (themes.empty()) return std::nullopt;
   const engine::Rect canvas{0, 0, engine::CanvasViewport::kWidth, camera.canvasHeight};
   return renderer.shapes().OpaqueBottom(Key(renderer, camera, Theme()), canvas, engine::Color::White(), false);

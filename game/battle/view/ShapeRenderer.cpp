@@ -37,8 +37,7 @@ void ShapeRenderer::Draw(engine::Renderer& renderer, const engine::CameraView& c
     return;
   }
   const engine::Rect box{at.x - pivot.x * px.x, at.y - pivot.y * px.y, px.x, px.y};
-  renderer.DrawCachedRoundedRect(box, cornerRadius * ppu * std::min(std::abs(scale.x), std::abs(scale.y)), style,
-                                 fade);
+  renderer.DrawCachedRoundedRect(box, cornerRadius * ppu * std::min(std::abs(scale.x), std::abs(scale.y)), style, fade);
 }
 
 }  // namespace Tavrin::GamePlay

@@ -26,9 +26,7 @@ class TestDrawable : public WorldDrawable {
   void Draw(Renderer& r, const CameraView&) override {
     if (paint) paint(r);
   }
-  std::optional<Rect> OpaqueCover(Renderer& r, const CameraView&) override {
-    return cover ? cover(r) : std::nullopt;
-  }
+  std::optional<Rect> OpaqueCover(Renderer& r, const CameraView&) override { return cover ? cover(r) : std::nullopt; }
 };
 
 TestDrawable& AddDrawable(int order) {
