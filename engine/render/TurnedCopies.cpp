@@ -50,13 +50,16 @@ TurnedCopies::Placed TurnedCopies::Find(SDL_Texture* source, const std::array<SD
   Copy& copy = it->second;
   copy.lastUsedFrame = frame_;
   if (!copy.made) {
-    if (inserted || made_ >= kMaxPictures) return {nullptr, 0, 0};
+    // A pixel of room past the far corners for the last column and row.
+    const int width = x1 - x0 + 2, height = y1 - y0 + 2;
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (inserted || pixels_ + pixels > kMaxPixels) return {nullptr, 0, 0};
     copy.made = true;
-    ++made_;
+    copy.pixels = pixels;
+    pixels_ += pixels;
     std::array<SDL_FPoint, 4> local{};
     for (std::size_t i = 0; i < 4; ++i) local[i] = {static_cast<float>(at[i].x - x0), static_cast<float>(at[i].y - y0)};
-    // A pixel of room past the far corners for the last column and row.
-    copy.texture = Make(source, local, texels, x1 - x0 + 2, y1 - y0 + 2);
+    copy.texture = Make(source, local, texels, width, height);
   }
   return {copy.texture, x0, y0};
 }
@@ -92,7 +95,7 @@ void TurnedCopies::EndFrame() {
   std::erase_if(copies_, [this](const auto& entry) {
     const Copy& copy = entry.second;
     if (copy.lastUsedFrame + ShapeCache::kEvictFrames >= frame_) return false;
-    if (copy.made) --made_;
+    pixels_ -= copy.pixels;
     if (copy.texture) SDL_DestroyTexture(copy.texture);
     return true;
   });

@@ -18,11 +18,11 @@ class Renderer;
 /// picture of its own, the same way, and copied unturned from then on. Made when such
 /// a pose is drawn a second time within ShapeCache::kEvictFrames frames, so a picture
 /// spinning through ever new angles makes none; freed after that many frames without a
-/// draw, and at most kMaxPictures are kept. Only for pictures that live as long as the
+/// draw, and they hold at most kMaxPixels texels together. Only for pictures that live as long as the
 /// renderer (the sprites), as they are kept by address.
 class TurnedCopies {
  public:
-  static constexpr std::size_t kMaxPictures = 1024;
+  static constexpr std::size_t kMaxPixels = 16 * 1024 * 1024;
 
   /// A picture kept, and the output pixel its top-left corner goes to.
   struct Placed {
@@ -50,6 +50,7 @@ class TurnedCopies {
   struct Copy {
     SDL_Texture* texture = nullptr;
     bool made = false;
+    std::size_t pixels = 0;
     std::uint64_t lastUsedFrame = 0;
   };
 
@@ -58,7 +59,7 @@ class TurnedCopies {
 
   Renderer& renderer_;
   std::unordered_map<std::uint64_t, Copy> copies_;
-  std::size_t made_ = 0;
+  std::size_t pixels_ = 0;  // held by the pictures made
   std::uint64_t frame_ = 0;
 };
 
