@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -64,11 +65,14 @@ class RenderSystem : public EngineSystem {
  private:
   /// The index of the top-most overlay that covers the whole canvas (and hides the world).
   std::optional<std::size_t> TopCover(const Engine* engine);
+  /// The world's drawables, each left out where a later one paints opaquely.
+  void DrawWorld(const Engine& engine, const CameraView& view);
 
   std::unique_ptr<OffscreenTarget> offscreen_;
   std::unique_ptr<Renderer> renderer_;
   std::function<void()> present_;
   std::vector<WorldDrawable*> drawables_;
+  std::vector<std::optional<Rect>> visible_;  // per drawable, where it can show (none: everywhere)
 };
 
 }  // namespace engine
