@@ -21,6 +21,16 @@ class ClipRef {
     }
     return clip_;
   }
+  /// It is the track's current clip.
+  bool PlaysOn(const SkeletonAnimation& skeleton, int track = 0) {
+    const AnimationClip* clip = In(skeleton);
+    return clip && skeleton.IsPlaying(*clip, track);
+  }
+  /// Starts it on the track; a name the data lacks goes through the name, which tells the designer once.
+  TrackEntry* StartOn(SkeletonAnimation& skeleton, int track, bool loop) {
+    const AnimationClip* clip = In(skeleton);
+    return clip ? skeleton.SetAnimation(track, *clip, loop) : skeleton.SetAnimation(track, name_, loop);
+  }
 
  private:
   std::string name_;

@@ -22,29 +22,17 @@ void UnitAnimation::OnDestroy() {
 
 engine::SkeletonAnimation* UnitAnimation::Skeleton() { return skeleton.Get(); }
 
-namespace {
-
-// A clip the data lacks goes through the name, which tells the designer once.
-engine::TrackEntry* Play(engine::SkeletonAnimation& s, const engine::AnimationClip* clip, engine::ClipRef& ref,
-                         bool loop) {
-  return clip ? s.SetAnimation(0, *clip, loop) : s.SetAnimation(0, ref.name(), loop);
-}
-
-}  // namespace
-
-float UnitAnimation::SetLoop(engine::ClipRef& ref) {
+float UnitAnimation::SetLoop(engine::ClipRef& clip) {
   engine::SkeletonAnimation* s = Skeleton();
-  if (!s) return 0;
-  const engine::AnimationClip* clip = ref.In(*s);
-  if (clip && s->IsPlaying(*clip)) return 0;
-  engine::TrackEntry* entry = Play(*s, clip, ref, true);
+  if (!s || clip.PlaysOn(*s)) return 0;
+  engine::TrackEntry* entry = clip.StartOn(*s, 0, true);
   return entry ? entry->duration() : 0;
 }
 
-float UnitAnimation::SetOnce(engine::ClipRef& ref) {
+float UnitAnimation::SetOnce(engine::ClipRef& clip) {
   engine::SkeletonAnimation* s = Skeleton();
   if (!s) return 0;
-  engine::TrackEntry* entry = Play(*s, ref.In(*s), ref, false);
+  engine::TrackEntry* entry = clip.StartOn(*s, 0, false);
   return entry ? entry->duration() : 0;
 }
 

@@ -108,7 +108,7 @@ void BowController::Update() {
     const EnemyActionController* enemy = manager->GetClosestEnemy(transform(), AUTO_AIM_RANGE);
     if (!enemy) {
       const engine::SkeletonAnimation* anim = _anim.Get();
-      if (anim && !anim->IsPlaying(_idleAnim)) {
+      if (anim && !idle_.PlaysOn(*anim)) {
         Turn({}, engine::Time::DeltaTime());  // settle back towards the middle of the field
         PlayIdle();
       }
@@ -129,17 +129,17 @@ void BowController::FixedUpdate() {
 
 void BowController::PlayIdle() {
   engine::SkeletonAnimation* anim = _anim.Get();
-  if (!anim || anim->IsPlaying(_idleAnim)) return;
+  if (!anim || idle_.PlaysOn(*anim)) return;
   anim->timeScale = 1;
-  anim->SetAnimation(0, _idleAnim, true);
+  idle_.StartOn(*anim, 0, true);
 }
 
 void BowController::SetShoot() {
   engine::SkeletonAnimation* anim = _anim.Get();
-  if (!anim || anim->IsPlaying(_shootAnim)) return;
+  if (!anim || shoot_.PlaysOn(*anim)) return;
   Turn(_target, engine::Time::DeltaTime());
   anim->timeScale = dmgInfo.atkRate;  // the level's attack rate is the shooting clip's speed
-  anim->SetAnimation(0, _shootAnim, true);
+  shoot_.StartOn(*anim, 0, true);
 }
 
 void BowController::Turn(engine::Vec3 target, float seconds) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipRef.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -32,8 +33,8 @@ class BowController : public engine::Component {
   float arrowForce = 20;
   float rotSpeed = 10;  // turns at most rotSpeed x 10 degrees a second
   engine::Ref<engine::SkeletonAnimation> _anim;
-  std::string _idleAnim = "idle";
-  std::string _shootAnim = "shoot";
+  static constexpr std::string_view IDLE_ANIM = "idle";
+  static constexpr std::string_view SHOOT_ANIM = "shoot";
   std::string _shootEvent = "release";
   std::vector<std::string> _skins;  // skin by evolution stage
   std::string _skinPrefix = "Skin_0";
@@ -76,6 +77,8 @@ class BowController : public engine::Component {
   int eventListener_ = 0;
   bool followsFinger_ = false;
   engine::PoolTemplate arrowTemplate_;
+  engine::ClipRef idle_{std::string(IDLE_ANIM)};
+  engine::ClipRef shoot_{std::string(SHOOT_ANIM)};
 };
 
 }  // namespace Tavrin::GamePlay

@@ -112,23 +112,24 @@ void HeroController::Update() {
 }
 
 void HeroController::SetShootAnim() {
-  _curShootAnim = usingRightHand ? rightShootAnim : leftShootAnim;
+  engine::ClipRef& shoot = usingRightHand ? rightShoot_ : leftShoot_;
   engine::SkeletonAnimation* s = skeleton.Get();
-  if (!s || s->IsPlaying(_curShootAnim)) return;
+  curShoot_ = s ? shoot.In(*s) : nullptr;
+  if (!s || shoot.PlaysOn(*s)) return;
   UpdateDirection();
   s->ClearTracks();
   s->timeScale = levelData.atkRate;  // the attack rate is the shooting clip's playback speed
-  s->SetAnimation(0, _curShootAnim, true);
+  shoot.StartOn(*s, 0, true);
   isAttacking = true;
   if (engine::GameObject* line = targetLine.Get()) line->SetActive(true);
 }
 
 void HeroController::SetIdle() {
   engine::SkeletonAnimation* s = skeleton.Get();
-  if (!s || s->IsPlaying(idleAnim)) return;
+  if (!s || idle_.PlaysOn(*s)) return;
   isAttacking = false;
   s->timeScale = 1;
-  s->SetAnimation(0, idleAnim, true);
+  idle_.StartOn(*s, 0, true);
   if (engine::GameObject* line = targetLine.Get()) line->SetActive(false);
 }
 
@@ -143,7 +144,7 @@ void HeroController::HandleEvent(const engine::AnimationEvent& event) {
 }
 
 void HeroController::OnAnimationComplete(const engine::TrackEntry& entry) {
-  if (entry.name() != _curShootAnim) return;
+  if (!curShoot_ || entry.animation != curShoot_) return;
   canShoot = true;
   engine::Log::Info("shoot animation ended!");
 }

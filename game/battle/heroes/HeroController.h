@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipRef.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -41,10 +42,9 @@ class HeroController : public engine::Component {
   Data::DamageInfo dmgSkillInfo;  // the skill hit: never critical
   bool usingTwoHands = false;     // a flash at both hands
   engine::Ref<engine::SkeletonAnimation> skeleton;
-  std::string leftShootAnim = "shoot_left";
-  std::string rightShootAnim = "shoot_right";
-  std::string _curShootAnim;
-  std::string idleAnim = "idle";
+  static constexpr std::string_view LEFT_SHOOT_ANIM = "shoot_left";
+  static constexpr std::string_view RIGHT_SHOOT_ANIM = "shoot_right";
+  static constexpr std::string_view IDLE_ANIM = "idle";
   std::string skill1Anim = "skill1";
   engine::Ref<engine::GameObject> targetBone;  // put on the target when aiming
   std::string atkEvent = "attack";
@@ -127,6 +127,10 @@ class HeroController : public engine::Component {
   int eventListener_ = 0;
   int completeListener_ = 0;
   engine::PoolTemplate muzzleTemplate_;
+  engine::ClipRef leftShoot_{std::string(LEFT_SHOOT_ANIM)};
+  engine::ClipRef rightShoot_{std::string(RIGHT_SHOOT_ANIM)};
+  engine::ClipRef idle_{std::string(IDLE_ANIM)};
+  const engine::AnimationClip* curShoot_ = nullptr;  // the hand's shooting clip, whose ends allow the next shot
 };
 
 }  // namespace Tavrin::GamePlay

@@ -103,7 +103,7 @@ TEST_F(BowField, AutomaticAimTurnsToTheClosestEnemyAtItsSpeed) {
   EXPECT_NEAR(BowAngle(*bow), -10, 3);  // 100 degrees a second
   app.RunFrames(60);
   EXPECT_NEAR(BowAngle(*bow), -45, 0.5f);
-  EXPECT_TRUE(bow->_anim->IsPlaying(bow->_shootAnim));
+  EXPECT_TRUE(bow->_anim->IsPlaying(Tavrin::GamePlay::BowController::SHOOT_ANIM));
 }
 
 TEST_F(BowField, AHeldFingerSteersTheBowUntilASecondAfterItLifts) {
@@ -146,7 +146,7 @@ TEST_F(BowField, OutsidePlayTheBowIdlesAndShootsNothing) {
   GP::BowController* bow = AddBow();
   GP::EnemyActionController* enemy = AddEnemy(From(*bow, {0, 5}));
   app.RunFrames(120);
-  EXPECT_TRUE(bow->_anim->IsPlaying(bow->_idleAnim));
+  EXPECT_TRUE(bow->_anim->IsPlaying(Tavrin::GamePlay::BowController::IDLE_ANIM));
   EXPECT_EQ(Hp(enemy), 1000);
 }
 

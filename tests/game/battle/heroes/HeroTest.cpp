@@ -44,7 +44,7 @@ TEST_P(HeroRangeTest, ShootsOnlyWithinItsRange) {
   app.RunFrames(60);
   EXPECT_EQ(Hp(enemy) < 1000, GetParam().shoots);
   EXPECT_EQ(hero->isAttacking, GetParam().shoots);
-  EXPECT_EQ(hero->skeleton->IsPlaying(hero->idleAnim), !GetParam().shoots);
+  EXPECT_EQ(hero->skeleton->IsPlaying(Tavrin::GamePlay::HeroController::IDLE_ANIM), !GetParam().shoots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edge, HeroRangeTest,
@@ -71,7 +71,7 @@ TEST_F(HeroTest, OutsidePlayTheHeroIdlesAndDealsNothing) {
   GP::EnemyActionController* enemy = AddEnemy({0, 3});
   app.RunFrames(120);
   EXPECT_EQ(Hp(enemy), 1000);
-  EXPECT_TRUE(hero->skeleton->IsPlaying(hero->idleAnim));
+  EXPECT_TRUE(hero->skeleton->IsPlaying(Tavrin::GamePlay::HeroController::IDLE_ANIM));
 }
 
 struct DamageCase {
