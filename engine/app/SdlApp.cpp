@@ -152,6 +152,9 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (render_) render_->Redraw();  // the window lost what it showed
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateViewport();
           input.SetCanvasHeight(viewport_.canvasHeight());  // anchored screens follow at once
@@ -208,12 +211,15 @@ void SdlApp::WaitWhilePaused(Engine& engine) {
   primaryFinger_ = -1;
   SDL_Event event;
   while (paused_ && !closing_ && !QuitRequested() && SDL_WaitEvent(&event)) HandleEvent(event, engine);
+  if (render_) render_->Redraw();  // a window shown again may have lost its picture
 }
 
 int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
   {
     Engine engine;  // goes before the SDL renderer its textures belong to
-    engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    render_ =
+        &engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    render_->skipUnchanged = true;                             // a still screen costs its updates only
     engine.input().SetCanvasHeight(viewport_.canvasHeight());  // the screens are laid out for the window's shape
     startGame(engine);
 
@@ -253,6 +259,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
         deadline = now();  // far behind: do not rush to catch up
     }
     engine.ApplicationQuit();
+    render_ = nullptr;
   }
   return 0;
 }

@@ -83,6 +83,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
   viewport_.SetOutputSize(w, h);
   clips_.clear();
   baseClip_ = viewport_.CanvasRect();
+  if (digest_) return digest_->Add(DrawCall::Frame, w, h, background, bars);
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Rect area = viewport_.CanvasArea();
   const bool hasBars = area.x >= 0.5f || area.y >= 0.5f;
@@ -99,6 +100,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
 }
 
 void Renderer::EndFrame() {
+  if (digest_) return;
   text_.EndFrame();
   shapes_.EndFrame();
 }
@@ -106,6 +108,7 @@ void Renderer::EndFrame() {
 // ---------------------------------------------------------------- pictures
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
+  if (digest_) return digest_->Add(DrawCall::Sprite, sprite, draw);
   SpriteDraw d = draw;
   SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
@@ -114,6 +117,7 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
+  if (digest_) return digest_->Add(DrawCall::FilledSprite, sprite, draw, fill);
   if (fill.amount <= 0) return;
   if (fill.amount >= 1) return DrawSprite(sprite, draw);
   const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
@@ -256,6 +260,7 @@ void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, c
 // ---------------------------------------------------------------- shapes
 
 void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::RoundedRect, rect, radius, style);
   if (rect.width <= 0 || rect.height <= 0) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   geometry::RoundedRect(rect, radius, geometry::QuarterSegments(radius * viewport_.scale()), contour_);
@@ -263,6 +268,7 @@ void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle&
 }
 
 void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint) {
+  if (digest_) return digest_->Add(DrawCall::CachedRoundedRect, rect, radius, style, tint);
   if (rect.width <= 0 || rect.height <= 0) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   const float scale = viewport_.scale();
@@ -286,6 +292,7 @@ void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const Shape
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::Circle, center, radius, style);
   if (radius <= 0) return;
   contour_.clear();
   const int segments = std::max(8, 4 * geometry::QuarterSegments(radius * viewport_.scale()));
@@ -295,6 +302,7 @@ void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
 }
 
 void Renderer::DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::Polygon, points, style);
   if (points.size() < 3) return;
   contour_.assign(points.begin(), points.end());
   DrawShape(contour_, style);
@@ -398,6 +406,8 @@ void Renderer::AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, 
 
 void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color color, float amount,
                         float startDegrees, bool clockwise) {
+  if (digest_)
+    return digest_->Add(DrawCall::Ring, center, outerRadius, innerRadius, color, amount, startDegrees, clockwise);
   amount = Clamp01(amount);
   if (amount <= 0 || outerRadius <= 0 || color.a == 0) return;
   innerRadius = std::clamp(innerRadius, 0.0f, outerRadius);
@@ -465,6 +475,7 @@ void Renderer::AddRingEnd(Vec2 center, float outerRadius, float innerRadius, flo
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors) {
+  if (digest_) return digest_->Add(DrawCall::Polyline, points, width, colors);
   const std::size_t n = points.size();
   if (n < 2 || colors.empty() || width <= 0) return;
   const float half = width * viewport_.scale() * 0.5f;
@@ -519,11 +530,13 @@ void Renderer::FlushGeometry(SDL_Texture* texture) {
 // ---------------------------------------------------------------- clipping
 
 void Renderer::PushClip(const Rect& rect) {
+  if (digest_) digest_->Add(DrawCall::PushClip, rect);
   clips_.push_back(Rect::Intersect(CurrentClip(), rect));
   ApplyClip();
 }
 
 void Renderer::PopClip() {
+  if (digest_) digest_->Add(DrawCall::PopClip);
   if (clips_.empty()) {
     Log::Once(LogLevel::Warning, "Renderer: PopClip without a matching PushClip");
     return;
@@ -571,6 +584,7 @@ bool Renderer::CoversCanvas(const Rect& rect, float radius) const {
 // ---------------------------------------------------------------- text
 
 void Renderer::DrawText(const FontStyle& style, std::string_view utf8, Vec2 bottomLeft, Color color, float opacity) {
+  if (digest_) return digest_->Add(DrawCall::Text, style, utf8, bottomLeft, color, opacity);
   const TextRun* run = text_.Run(style, utf8);
   if (!run) return;
   SpriteDraw draw;
@@ -583,6 +597,7 @@ void Renderer::DrawText(const FontStyle& style, std::string_view utf8, Vec2 bott
 }
 
 void Renderer::DrawText(const FontStyle& style, std::string_view utf8, const SpriteDraw& place, Color color) {
+  if (digest_) return digest_->Add(DrawCall::PlacedText, style, utf8, place, color);
   const TextRun* run = text_.Run(style, utf8);
   if (!run) return;
   SpriteDraw draw = place;
