@@ -56,7 +56,8 @@ void PanelHome::Start() {
   if (engine::GameObject* gift = _btnRewardAnim.Get())
     engine::DOScale(gift->transform(), 1.12f, 0.6f)
         .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetStepRate(GIFT_PULSE_STEPS);
   Subscribe();
   RefreshLevelBar();
   UpdateChapter();
