@@ -22,10 +22,6 @@ class UserLevelBar;
 /// progress, and its levels, newest first; with the daily, spin, quest and map buttons.
 class PanelHome : public PanelBase {
  public:
-  /// The gift button's endless pulse moves this many times a second: as smooth to
-  /// the eye as every frame, and the idle home tab is drawn a quarter as often.
-  static constexpr float GIFT_PULSE_STEPS = 30;
-
   engine::Ref<UserLevelBar> _levelBar;
   engine::Ref<engine::ui::Label> _txtChapterName;
   engine::Ref<engine::ui::Image> _imgChapter;
