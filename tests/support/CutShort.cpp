@@ -1,11 +1,14 @@
 #include "tests/support/CutShort.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "engine/storage/SaveStore.h"
 #include "game/data/UserBasicData.h"
@@ -57,8 +60,19 @@ fs::path RunCutShort(const fs::path& from, const fs::path& run, std::int64_t wri
     std::ofstream(report) << disk.writes();
     _exit(0);
   }
+  // A thread of the parent's (SDL's audio, say) may hold a lock at the fork, which would leave the
+  // child waiting on it for ever: give up on a child that takes far longer than a cut-short run does.
   int status = 0;
-  EXPECT_EQ(waitpid(child, &status, 0), child);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "the child hung and was killed";
+      return run;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultyDisk::DIED))
       << "the child ended with status " << status;
   if (writesMade) std::ifstream(report) >> *writesMade;
