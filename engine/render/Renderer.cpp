@@ -83,7 +83,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
   viewport_.SetOutputSize(w, h);
   clips_.clear();
   baseClip_ = viewport_.CanvasRect();
-  if (digest_) return digest_->Add(DrawCall::Frame, w, h, background, bars);
+  if (digest_) return digest_->Add(DrawCall::Frame, w, h, viewport_.CanvasArea(), background, bars);
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Rect area = viewport_.CanvasArea();
   const bool hasBars = area.x >= 0.5f || area.y >= 0.5f;
