@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <utility>
@@ -108,10 +109,20 @@ void RunSideBySide(benchmark::State& state, RenderSystem& render) {
 std::unique_ptr<gametest::RealStart> g_journey;
 std::unique_ptr<battletest::BusyBattle> g_crowd;
 
+// At exit the engine goes before the statics made while it was built (the save's among
+// them), so this is registered after each engine is made.
+void CloseAtExit() {
+  std::atexit([] {
+    g_crowd.reset();
+    g_journey.reset();
+  });
+}
+
 gametest::RealStart& Journey() {
   if (!g_journey) {
     g_crowd.reset();
     g_journey = std::make_unique<gametest::RealStart>();
+    CloseAtExit();
     g_journey->app.EnableRendering(1080, 1920).enabled = false;  // frames are drawn by the benchmark only
   }
   return *g_journey;
@@ -138,6 +149,7 @@ void BM_Battle150Enemies(benchmark::State& state) {
   if (!g_crowd) {
     g_journey.reset();
     g_crowd = std::make_unique<battletest::BusyBattle>(150, 60);
+    CloseAtExit();
     g_crowd->app.EnableRendering(1080, 1920).enabled = false;
     for (int i = 0; i < 120; ++i) {  // the crowd marches in, shots fly
       g_crowd->Frame();

@@ -4,10 +4,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
-namespace {
-std::uint64_t g_nextCreationOrder = 1;
-}  // namespace
-
 Vec2 ShapeFrame::Place(Vec2 local) const {
   const float r = rotation * kDeg2Rad;
   const float c = std::cos(r), s = std::sin(r);
@@ -15,7 +11,7 @@ Vec2 ShapeFrame::Place(Vec2 local) const {
   return {position.x + scaled.x * c - scaled.y * s, position.y + scaled.x * s + scaled.y * c};
 }
 
-Collider2D::Collider2D() : creationOrder_(g_nextCreationOrder++) {}
+Collider2D::Collider2D() = default;
 
 Collider2D::~Collider2D() {
   if (world_ && fixture_) world_->Detach(*this);
@@ -23,7 +19,11 @@ Collider2D::~Collider2D() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.Get(); }
 
-void Collider2D::OnEnable() { PhysicsWorld2D::Current().Attach(*this); }
+void Collider2D::OnEnable() {
+  PhysicsWorld2D& world = PhysicsWorld2D::Current();
+  if (!IsAttached()) attachOrder_ = world.nextAttachOrder_++;  // a reshape or a change of carrier keeps it
+  world.Attach(*this);
+}
 
 void Collider2D::OnDisable() {
   if (world_) world_->Detach(*this);

@@ -43,8 +43,10 @@ class Collider2D : public Component {
   bool IsAttached() const { return fixture_ != nullptr; }
   /// The Box2D fixture while attached, for the physics world's own passes.
   b2Fixture* fixture() const { return fixture_; }
-  /// Order of creation among all colliders; trigger reports follow it.
-  std::uint64_t creationOrder() const { return creationOrder_; }
+  /// When it entered the physics world, counted anew on every enable: a pooled
+  /// collider that comes back is the newest, whenever it was made. Trigger reports
+  /// and query ties follow it, so they hang on what happened, not on a pool's stock.
+  std::uint64_t attachOrder() const { return attachOrder_; }
 
   bool OverlapPoint(Vec2 worldPoint) const;
 
@@ -63,7 +65,7 @@ class Collider2D : public Component {
 
   Vec2 offset_{};
   bool isTrigger_ = false;
-  std::uint64_t creationOrder_;
+  std::uint64_t attachOrder_ = 0;
   PhysicsWorld2D* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Ref<Rigidbody2D> rigidbody_;

@@ -25,13 +25,13 @@ Collider2D* Candidate(const b2Fixture* fixture, LayerMask mask) {
   return c;
 }
 
-// The oldest collider containing a point.
+// The collider in the world longest among those containing a point.
 class PointQuery final : public b2QueryCallback {
  public:
   PointQuery(b2Vec2 point, LayerMask mask) : point_(point), mask_(mask) {}
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* c = Candidate(fixture, mask_);
-    if (c && fixture->TestPoint(point_) && (!found || c->creationOrder() < found->creationOrder())) found = c;
+    if (c && fixture->TestPoint(point_) && (!found || c->attachOrder() < found->attachOrder())) found = c;
     return true;
   }
   Collider2D* found = nullptr;
@@ -41,7 +41,7 @@ class PointQuery final : public b2QueryCallback {
   LayerMask mask_;
 };
 
-// The closest collider along a ray; ties go to the older collider.
+// The closest collider along a ray; ties go to the one in the world longer.
 class ClosestRay final : public b2RayCastCallback {
  public:
   explicit ClosestRay(LayerMask mask) : mask_(mask) {}
@@ -49,7 +49,7 @@ class ClosestRay final : public b2RayCastCallback {
     Collider2D* c = Candidate(fixture, mask_);
     if (!c) return -1;  // look through it
     if (!hit.collider || fraction < fraction_ ||
-        (fraction == fraction_ && c->creationOrder() < hit.collider->creationOrder())) {
+        (fraction == fraction_ && c->attachOrder() < hit.collider->attachOrder())) {
       hit.collider = c;
       hit.point = {point.x, point.y};
       hit.normal = {normal.x, normal.y};

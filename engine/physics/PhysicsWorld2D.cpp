@@ -157,7 +157,7 @@ void PhysicsWorld2D::Detach(Collider2D& collider) {
   attached_[collider.attachedSlot_] = last;
   last->attachedSlot_ = collider.attachedSlot_;
   attached_.pop_back();
-  triggers_.Forget(collider.creationOrder_);
+  triggers_.Forget(collider.attachOrder_);
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {

@@ -18,7 +18,7 @@ class Rigidbody2D;
 /// time scale of 0 stops it). Each step: bodies take the poses game code gave
 /// their objects, Box2D steps, moved bodies write their poses back, then the
 /// trigger overlaps that began are reported to both objects' components
-/// (OnTriggerEnter2D), ordered by the colliders' creation, skipping any
+/// (OnTriggerEnter2D), ordered by when the colliders entered the world, skipping any
 /// object destroyed or deactivated in the meantime. Gravity is zero unless set.
 class PhysicsWorld2D final : public EngineSystem {
  public:
@@ -84,6 +84,7 @@ class PhysicsWorld2D final : public EngineSystem {
   std::vector<Collider2D*> attached_;
   std::vector<Collider2D*> moving_;  // colliders changing carrier; kept to avoid allocations
   TriggerTracker triggers_;
+  std::uint64_t nextAttachOrder_ = 1;
   bool stepping_ = false;
 };
 

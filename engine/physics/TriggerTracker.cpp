@@ -23,7 +23,7 @@ class OverlapFinder final : public b2QueryCallback {
     Collider2D* other = PhysicsWorld2D::ColliderOf(fixture);
     if (!other || other == &trigger_) return true;
     // Two triggers meet twice, once from each side: the older one records the pair.
-    if (other->isTrigger() && other->creationOrder() < trigger_.creationOrder()) return true;
+    if (other->isTrigger() && other->attachOrder() < trigger_.attachOrder()) return true;
     const b2Body* mine = fixture_.GetBody();
     const b2Body* theirs = fixture->GetBody();
     if (mine == theirs) return true;
@@ -33,8 +33,8 @@ class OverlapFinder final : public b2QueryCallback {
       return true;
     Collider2D* a = &trigger_;
     Collider2D* b = other;
-    if (b->creationOrder() < a->creationOrder()) std::swap(a, b);
-    out_.push_back({a, b, a->creationOrder(), b->creationOrder()});
+    if (b->attachOrder() < a->attachOrder()) std::swap(a, b);
+    out_.push_back({a, b, a->attachOrder(), b->attachOrder()});
     return true;
   }
 
@@ -72,9 +72,9 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& attached, const b2Wo
   for (const TriggerContact& c : current_) touching_.emplace_back(c.firstOrder, c.secondOrder);
 }
 
-void TriggerTracker::Forget(std::uint64_t creationOrder) {
+void TriggerTracker::Forget(std::uint64_t attachOrder) {
   std::erase_if(touching_,
-                [creationOrder](const Key& k) { return k.first == creationOrder || k.second == creationOrder; });
+                [attachOrder](const Key& k) { return k.first == attachOrder || k.second == attachOrder; });
 }
 
 }  // namespace engine

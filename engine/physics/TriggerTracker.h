@@ -12,7 +12,7 @@ namespace engine {
 
 class Collider2D;
 
-/// Two colliders that started to overlap; `first` is the older one.
+/// Two colliders that started to overlap; `first` entered the world first.
 struct TriggerContact {
   Ref<Collider2D> first, second;
   std::uint64_t firstOrder = 0, secondOrder = 0;
@@ -26,10 +26,10 @@ struct TriggerContact {
 class TriggerTracker {
  public:
   void Update(const std::vector<Collider2D*>& attached, const b2World& world, const CollisionMatrix& matrix);
-  /// The overlaps that began in the last update, in creation order of the colliders.
+  /// The overlaps that began in the last update, in the order the colliders entered the world.
   const std::vector<TriggerContact>& begun() const { return begun_; }
   /// Drops a collider leaving the world, so coming back reports a new overlap.
-  void Forget(std::uint64_t creationOrder);
+  void Forget(std::uint64_t attachOrder);
 
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;

@@ -24,6 +24,8 @@ enum class DrawCall : std::uint8_t {
   Cached,
   PushClip,
   PopClip,
+  VisibleArea,
+  AllVisible,
   Text,
   PlacedText,
 };

@@ -58,7 +58,8 @@ void ParticleBurst::Draw(Renderer& renderer, const CameraView& camera) {
     const float diameter = Lerp(size, endSize, t) * ppu;
     const Vec2 at = camera.WorldToScreen(p.position);
     if (sprite.empty()) {
-      renderer.DrawCircle(at, diameter * 0.5f, ShapeStyle::Solid(c));
+      // A white dot's picture in the particle's colour: one picture for every colour and fade.
+      renderer.DrawCachedCircle(at, diameter * 0.5f, ShapeStyle::Solid(Color::White()), c);
     } else {
       SpriteDraw draw;
       draw.position = at;

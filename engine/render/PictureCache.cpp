@@ -17,6 +17,19 @@ namespace {
 
 constexpr const char* kMapPath = "Sprites/sprites.json";
 
+// Whether no texel of the surface lets anything through.
+bool IsOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->Amask == 0) return format->palette == nullptr;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) return false;
+  }
+  return true;
+}
+
 bool IsSvg(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
@@ -229,6 +242,10 @@ SDL_Texture* PictureCache::RasteriseShape(const Picture& picture, int width, int
   return texture;
 }
 
-SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface) { return renderer_.CreateTexture(surface); }
+SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = renderer_.CreateTexture(surface);
+  if (texture && IsOpaque(surface)) Renderer::MarkOpaque(texture);
+  return texture;
+}
 
 }  // namespace engine

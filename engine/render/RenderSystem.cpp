@@ -86,6 +86,35 @@ bool RenderSystem::Changed() {
   return changed;
 }
 
+void RenderSystem::DrawWorld(const Engine& engine, const CameraView& view) {
+  WorldDrawable::Collect(engine, drawables_);
+  // From the top down: a drawable that paints the canvas's whole width opaquely from its
+  // bottom or top edge hides that part of everything drawn before it.
+  visible_.assign(drawables_.size(), std::nullopt);
+  if (skipHidden) {
+    const float width = CanvasViewport::kWidth, height = renderer_->viewport().canvasHeight();
+    float from = 0, to = height;  // the rows not yet hidden
+    for (std::size_t i = drawables_.size(); i-- > 0;) {
+      if (from > 0 || to < height) visible_[i] = Rect{0, from, width, std::max(to - from, 0.0f)};
+      const std::optional<Rect> opaque = drawables_[i]->OpaqueCover(*renderer_, view);
+      if (!opaque || opaque->x > 0.01f || opaque->xMax() < width - 0.01f) continue;
+      if (opaque->y <= 0.01f) from = std::max(from, opaque->yMax());
+      if (opaque->yMax() >= height - 0.01f) to = std::min(to, opaque->y);
+    }
+  }
+  for (std::size_t i = 0; i < drawables_.size(); ++i) {
+    if (!visible_[i]) {
+      drawables_[i]->Draw(*renderer_, view);
+      continue;
+    }
+    if (visible_[i]->height <= 0) continue;
+    renderer_->SetVisibleArea(*visible_[i]);
+    drawables_[i]->Draw(*renderer_, view);
+    renderer_->ClearVisibleArea();
+  }
+  drawables_.clear();
+}
+
 void RenderSystem::DrawFrame() {
   lastDigest_.reset();  // what it shows is not what the last digest stands for
   Show();
@@ -105,11 +134,7 @@ void RenderSystem::Paint() {
   const Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
   auto& overlays = Overlays();
   const std::optional<std::size_t> cover = skipHidden ? TopCover(engine) : std::nullopt;
-  if (engine && !cover) {
-    WorldDrawable::Collect(*engine, drawables_);
-    for (WorldDrawable* d : drawables_) d->Draw(*renderer_, view);
-    drawables_.clear();
-  }
+  if (engine && !cover) DrawWorld(*engine, view);
 
   // By index: painters may add or remove overlays while painting.
   for (std::size_t i = cover.value_or(0); i < overlays.size(); ++i)

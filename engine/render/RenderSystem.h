@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -75,12 +76,15 @@ class RenderSystem : public EngineSystem {
   void Paint();
   /// Whether this frame draws anything other than the last drawn frame did.
   bool Changed();
+  /// The world's drawables, each left out where a later one paints opaquely.
+  void DrawWorld(const Engine& engine, const CameraView& view);
 
   std::unique_ptr<OffscreenTarget> offscreen_;
   std::unique_ptr<Renderer> renderer_;
   std::function<void()> present_;
   std::vector<WorldDrawable*> drawables_;
-  std::optional<std::uint64_t> lastDigest_;  // of the frame on show
+  std::vector<std::optional<Rect>> visible_;  // per drawable, where it can show (none: everywhere)
+  std::optional<std::uint64_t> lastDigest_;   // of the frame on show
 };
 
 }  // namespace engine

@@ -66,7 +66,8 @@ struct Renderer::Paint {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this) {
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl), pictures_(*this), text_(*this), shapes_(*this), scaled_(*this), turned_(*this) {
   if (!sdl_) return;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
@@ -82,6 +83,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   viewport_.SetOutputSize(w, h);
   clips_.clear();
+  visible_.reset();
   baseClip_ = viewport_.CanvasRect();
   if (digest_) return digest_->Add(DrawCall::Frame, w, h, viewport_.CanvasArea(), background, bars);
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -103,6 +105,8 @@ void Renderer::EndFrame() {
   if (digest_) return;
   text_.EndFrame();
   shapes_.EndFrame();
+  scaled_.EndFrame();
+  turned_.EndFrame();
 }
 
 // ---------------------------------------------------------------- pictures
@@ -113,7 +117,7 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
   SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
   d.tint = Multiply(draw.tint, pictures_.MapTint(sprite));
-  DrawTexture(texture, d);
+  DrawTexture(texture, d, true);
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
@@ -143,12 +147,15 @@ SDL_Texture* Renderer::SpriteTexture(SpriteId sprite, SpriteDraw& d) {
   return pictures_.Texture(sprite, pixels, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
+void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw, bool kept) {
   const float alpha = static_cast<float>(draw.tint.a) * Clamp01(draw.opacity);
   if (alpha < 0.5f) return;
   // A software renderer turns a picture by making a turned copy of it on every draw;
   // two textured triangles cost a fraction of that.
-  if (draw.rotation != 0 && software_) return DrawTextureFilled(texture, draw, Fill{});
+  if (draw.rotation != 0 && software_) {
+    if (kept && DrawTurnedCopy(texture, draw)) return;
+    return DrawTextureFilled(texture, draw, Fill{});
+  }
   bool flipX = draw.flipX, flipY = draw.flipY;
   float w = draw.size.x * viewport_.scale(), h = draw.size.y * viewport_.scale();
   Vec2 pivot = draw.pivot;
@@ -164,7 +171,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
   }
   const Vec2 at = ToOutput(draw.position);
   const SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
-  const SDL_FRect dst{at.x - center.x, at.y - center.y, w, h};
+  SDL_FRect dst{at.x - center.x, at.y - center.y, w, h};
 
   SDL_Rect src{};
   const SDL_Rect* srcPtr = nullptr;
@@ -178,19 +185,86 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SpriteDraw& draw) {
     src.h = std::max(1, static_cast<int>(std::lround((s.v1 - s.v0) * static_cast<float>(th))));
     srcPtr = &src;
   }
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // Where the software renderer puts a copy: whole output pixels, cut towards zero.
+  const SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+  bool stretched = false;
+  if (software_ && draw.rotation == 0 && flip == 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    stretched = srcPtr ? (src.w != out.w || src.h != out.h) : (tw != out.w || th != out.h);
+  }
+  if (stretched && kept && StretchKeepsLook(out)) {
+    if (SDL_Texture* copy = scaled_.Find(texture, srcPtr, out.w, out.h)) {
+      texture = copy;
+      srcPtr = nullptr;
+      dst = {static_cast<float>(out.x), static_cast<float>(out.y), static_cast<float>(out.w),
+             static_cast<float>(out.h)};
+      stretched = false;
+    }
+  }
   SDL_SetTextureColorMod(texture, draw.tint.r, draw.tint.g, draw.tint.b);
   SDL_SetTextureAlphaMod(texture, Channel(alpha));
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  const bool blend = Channel(alpha) < 255 || !IsOpaque(texture);
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  // A stretched copy cut by the visible area would shift its texels: only the clip cuts it.
+  const bool unlimited = stretched && visible_;
+  if (unlimited) {
+    const SDL_Rect clip = ClipPixels(CurrentClip());
+    SDL_RenderSetClipRect(sdl_, &clip);
+  }
   if (draw.rotation == 0 && flip == 0)
     SDL_RenderCopyF(sdl_, texture, srcPtr, &dst);
   else
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+  if (unlimited) ApplyClip();
   ++stats_.drawCalls;
-  // clang-format off
   if (record_)
-    record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, srcPtr == nullptr, src.x, src.y, src.w, src.h,
-                        -draw.rotation, center.x, center.y, flip, {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}});
-  // clang-format on
+    RecordCopy(texture, srcPtr, dst, -draw.rotation, center, flip,
+               {draw.tint.r, draw.tint.g, draw.tint.b, Channel(alpha)}, blend);
+}
+
+void Renderer::RecordCopy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dst, float angle,
+                          SDL_FPoint center, int flip, Color tint, bool blend) {
+  SDL_Rect src{0, 0, 0, 0};
+  if (part)
+    src = *part;
+  else
+    SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (angle == 0 && flip == 0 && out.w == src.w && out.h == src.h) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(sdl_, &clip);
+    SDL_Rect kept{};
+    if (!SDL_IntersectRect(&out, &clip, &kept)) return;
+    src = {src.x + kept.x - out.x, src.y + kept.y - out.y, kept.w, kept.h};
+    record_->push_back({texture, static_cast<float>(kept.x), static_cast<float>(kept.y), static_cast<float>(kept.w),
+                        static_cast<float>(kept.h), false, src.x, src.y, src.w, src.h, 0, 0, 0, 0, tint, blend});
+    return;
+  }
+  record_->push_back({texture, dst.x, dst.y, dst.w, dst.h, part == nullptr, src.x, src.y, src.w, src.h, angle, center.x,
+                      center.y, flip, tint, blend});
+}
+
+namespace {
+char g_opaqueMark;  // the user data of textures with no see-through texel
+}  // namespace
+
+void Renderer::MarkOpaque(SDL_Texture* texture) {
+  if (texture) SDL_SetTextureUserData(texture, &g_opaqueMark);
+}
+
+bool Renderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &g_opaqueMark; }
+
+bool Renderer::StretchKeepsLook(const SDL_Rect& out) const {
+  // SDL stretches the whole copy and then cuts it at the output's edges, but cuts the
+  // source first at a limit inside the output.
+  const SDL_Rect clip = ClipPixels(CurrentClip());
+  if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= viewport_.outputWidth() &&
+      clip.y + clip.h >= viewport_.outputHeight())
+    return true;
+  return out.x >= clip.x && out.y >= clip.y && out.x + out.w <= clip.x + clip.w && out.y + out.h <= clip.y + clip.h;
 }
 
 SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
@@ -213,6 +287,7 @@ SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
   SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(source, &scaleMode);
   SDL_SetTextureScaleMode(mirrored, scaleMode);
+  if (IsOpaque(source)) MarkOpaque(mirrored);
   return mirrored;
 }
 
@@ -226,9 +301,9 @@ void Renderer::CopyPixels(SDL_Texture* texture, const SDL_Rect& part, int x, int
     SDL_GetTextureAlphaMod(texture, &tint.a);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    record_->push_back({texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(part.w),
-                        static_cast<float>(part.h), false, part.x, part.y, part.w, part.h, 0, 0, 0, 0, tint,
-                        blend != SDL_BLENDMODE_NONE});
+    const SDL_FRect out{static_cast<float>(x), static_cast<float>(y), static_cast<float>(part.w),
+                        static_cast<float>(part.h)};
+    RecordCopy(texture, &part, out, 0, {0, 0}, 0, tint, blend != SDL_BLENDMODE_NONE);
   }
 }
 
@@ -257,6 +332,26 @@ void Renderer::DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, c
   FlushGeometry(texture);
 }
 
+bool Renderer::DrawTurnedCopy(SDL_Texture* texture, const SpriteDraw& draw) {
+  const SpriteFrame frame(draw, viewport_);
+  constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // as DrawTextureFilled lays the quad
+  std::array<SDL_FPoint, 4> corners{}, texels{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    corners[i] = ToPoint(frame.Output(kCorners[i]));
+    texels[i] = frame.Texel(kCorners[i]);
+  }
+  const TurnedCopies::Placed placed = turned_.Find(texture, corners, texels);
+  if (!placed.texture) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(placed.texture, nullptr, nullptr, &w, &h);
+  const Color c = draw.tint;
+  SDL_SetTextureColorMod(placed.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(placed.texture, Channel(static_cast<float>(c.a) * Clamp01(draw.opacity)));
+  SDL_SetTextureBlendMode(placed.texture, SDL_BLENDMODE_BLEND);
+  CopyPixels(placed.texture, {0, 0, w, h}, placed.x, placed.y);
+  return true;
+}
+
 // ---------------------------------------------------------------- shapes
 
 void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style) {
@@ -274,21 +369,35 @@ void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const Shape
   const float scale = viewport_.scale();
   const std::uint64_t key =
       CacheKey(1).Add(rect.width * scale).Add(rect.height * scale).Add(radius * scale).Add(style, scale).value();
-  // Room for the soft edges and the shadow around the rectangle.
-  float x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
-  if (style.shadow.a > 0) {
-    const float soft = std::max(kFeather / scale, style.shadowSoftness);
-    x0 = std::min(x0, rect.x + style.shadowOffset.x - soft);
-    y0 = std::min(y0, rect.y + style.shadowOffset.y - soft);
-    x1 = std::max(x1, rect.xMax() + style.shadowOffset.x + soft);
-    y1 = std::max(y1, rect.yMax() + style.shadowOffset.y + soft);
-  }
-  const float margin = 2 / scale;
-  const Rect area{x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
   const bool outlined = style.outline.a > 0 && style.outlineWidth > 0;
   const bool oneLayer = style.shadow.a == 0 && !outlined;
-  DrawCached(key, area, tint, oneLayer,
+  DrawCached(key, CachedArea(rect, style), tint, oneLayer,
              [&](Renderer& r, Color t) { r.DrawRoundedRect(rect, radius, Tinted(style, t)); });
+}
+
+void Renderer::DrawCachedCircle(Vec2 center, float radius, const ShapeStyle& style, Color tint) {
+  if (radius <= 0) return;
+  const float scale = viewport_.scale();
+  const std::uint64_t key = CacheKey(2).Add(radius * scale).Add(style, scale).value();
+  const bool outlined = style.outline.a > 0 && style.outlineWidth > 0;
+  const bool oneLayer = style.shadow.a == 0 && !outlined;
+  const Rect bounds{center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+  DrawCached(key, CachedArea(bounds, style), tint, oneLayer,
+             [&](Renderer& r, Color t) { r.DrawCircle(center, radius, Tinted(style, t)); });
+}
+
+Rect Renderer::CachedArea(const Rect& bounds, const ShapeStyle& style) const {
+  const float scale = viewport_.scale();
+  float x0 = bounds.x, y0 = bounds.y, x1 = bounds.xMax(), y1 = bounds.yMax();
+  if (style.shadow.a > 0) {
+    const float soft = std::max(kFeather / scale, style.shadowSoftness);
+    x0 = std::min(x0, bounds.x + style.shadowOffset.x - soft);
+    y0 = std::min(y0, bounds.y + style.shadowOffset.y - soft);
+    x1 = std::max(x1, bounds.xMax() + style.shadowOffset.x + soft);
+    y1 = std::max(y1, bounds.yMax() + style.shadowOffset.y + soft);
+  }
+  const float margin = 2 / scale;
+  return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
@@ -545,8 +654,20 @@ void Renderer::PopClip() {
   ApplyClip();
 }
 
+void Renderer::SetVisibleArea(const Rect& area) {
+  if (digest_) digest_->Add(DrawCall::VisibleArea, area);
+  visible_ = area;
+  ApplyClip();
+}
+
+void Renderer::ClearVisibleArea() {
+  if (digest_) digest_->Add(DrawCall::AllVisible);
+  visible_.reset();
+  ApplyClip();
+}
+
 void Renderer::ApplyClip() {
-  const SDL_Rect r = ClipPixels(CurrentClip());
+  const SDL_Rect r = ClipPixels(visible_ ? Rect::Intersect(CurrentClip(), *visible_) : CurrentClip());
   SDL_RenderSetClipRect(sdl_, &r);
 }
 
@@ -652,6 +773,8 @@ void Renderer::EnterTextureTarget(SDL_Texture* target, const Rect& area) {
   outputViewport_ = viewport_;
   savedClips_ = clips_;
   savedBaseClip_ = baseClip_;
+  savedVisible_ = visible_;
+  visible_.reset();
   clips_.clear();
   baseClip_ = area;
   inTextureTarget_ = true;
@@ -665,6 +788,7 @@ void Renderer::EndTextureTarget() {
   viewport_ = outputViewport_;
   clips_ = savedClips_;
   baseClip_ = savedBaseClip_;
+  visible_ = savedVisible_;
   inTextureTarget_ = false;
   ApplyClip();
 }

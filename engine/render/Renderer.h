@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -8,8 +9,10 @@
 #include "engine/render/FrameDigest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TurnedCopies.h"
 #include "engine/render/Viewport.h"
 
 struct SDL_Renderer;
@@ -17,6 +20,8 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace engine {
 
@@ -64,6 +69,8 @@ class Renderer {
   PictureCache& pictures() { return pictures_; }
   TextCache& text() { return text_; }
   ShapeCache& shapes() { return shapes_; }
+  ScaledCopies& scaledCopies() { return scaled_; }
+  TurnedCopies& turnedCopies() { return turned_; }
   /// Every draw call from now on is appended to `log` (nullptr stops it).
   void RecordDraws(std::vector<DrawRecord>* log) { record_ = log; }
   /// While set, every draw call only adds itself to `digest` and nothing is drawn
@@ -101,6 +108,8 @@ class Renderer {
   /// reuses it. For shapes that keep their size for a while.
   void DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint);
   void DrawCircle(Vec2 center, float radius, const ShapeStyle& style);
+  /// The same from a picture kept between frames, as DrawCachedRoundedRect (dots, rings).
+  void DrawCachedCircle(Vec2 center, float radius, const ShapeStyle& style, Color tint);
   /// The band between two radii (inner 0 gives a pie). With amount < 1 only that
   /// share is drawn, from `startDegrees` (0 right, 90 top) in the given direction.
   void DrawRing(Vec2 center, float outerRadius, float innerRadius, Color color, float amount = 1,
@@ -133,6 +142,12 @@ class Renderer {
   void PushClip(const Rect& rect);
   void PopClip();
   Rect CurrentClip() const { return clips_.empty() ? baseClip_ : clips_.back(); }
+  /// What is drawn later covers everything outside `area` (canvas pixels) opaquely, so
+  /// drawing is left out there too until ClearVisibleArea; nothing drawn looks different.
+  void SetVisibleArea(const Rect& area);
+  void ClearVisibleArea();
+  /// Sets SDL's clip to the current limit again, after drawing into a texture by hand.
+  void RestoreClip() { ApplyClip(); }
 
   // ---- text ----
   /// One run of text (no markup, no line breaks) with the bottom-left corner of
@@ -147,6 +162,10 @@ class Renderer {
   // ---- used by the caches ----
   /// Uploads a surface (which stays the caller's); counted in stats().
   SDL_Texture* CreateTexture(SDL_Surface* surface);
+  /// Marks a picture whose every texel is opaque: drawn unfaded, it replaces what is
+  /// under it instead of blending, which looks the same and costs far less.
+  static void MarkOpaque(SDL_Texture* texture);
+  static bool IsOpaque(SDL_Texture* texture);
   /// A transparent texture the renderer can draw into (engine-drawn pictures).
   SDL_Texture* CreateTargetTexture(int width, int height);
   /// Draws into `target` until EndTextureTarget, with the canvas rectangle
@@ -167,14 +186,26 @@ class Renderer {
   /// The picture for `draw`, mirrored as it asks when it is not turned (`draw`
   /// then asks for no mirroring).
   SDL_Texture* SpriteTexture(SpriteId sprite, SpriteDraw& draw);
-  void DrawTexture(SDL_Texture* texture, const SpriteDraw& draw);
+  /// `kept`: the texture lives as long as the renderer, so a stretched copy of it may be kept.
+  void DrawTexture(SDL_Texture* texture, const SpriteDraw& draw, bool kept = false);
+  /// Whether SDL stretches a copy onto `out` (output pixels) exactly as a kept stretched
+  /// copy shows it: a limit that cuts into a stretched copy shifts its texels.
+  bool StretchKeepsLook(const SDL_Rect& out) const;
   void DrawTextureFilled(SDL_Texture* texture, const SpriteDraw& draw, const Fill& fill);
+  /// A turned picture from its kept pose (see TurnedCopies); false when there is none yet.
+  bool DrawTurnedCopy(SDL_Texture* texture, const SpriteDraw& draw);
   /// Shadow, fill and outline of a convex outline given in canvas pixels.
   void DrawShape(std::span<const Vec2> canvasContour, const ShapeStyle& style);
+  /// What a cached picture of a shape with these bounds needs room for: soft edges and shadow.
+  Rect CachedArea(const Rect& bounds, const ShapeStyle& style) const;
   void AddFeatheredFill(std::span<const Vec2> outputContour, const Paint& paint, float inset, float feather);
   void AddInsideStroke(std::span<const Vec2> outputContour, float width, Color color);
   void AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, std::span<const Vec2> b, const Paint& pb,
                 float alphaB, bool closed);
+  /// Notes a copy of `texture`'s `part` (texels) onto `dst` (output pixels) for RecordDraws,
+  /// cut to SDL's clip when unscaled, as SDL draws it.
+  void RecordCopy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dst, float angle, SDL_FPoint center,
+                  int flip, Color tint, bool blend);
   void AddRingEnd(Vec2 center, float outerRadius, float innerRadius, float degrees, float away, Color color);
   void FlushGeometry(SDL_Texture* texture = nullptr);
   void EnterTextureTarget(SDL_Texture* target, const Rect& area);
@@ -198,6 +229,9 @@ class Renderer {
   PictureCache pictures_;
   TextCache text_;
   ShapeCache shapes_;
+  ScaledCopies scaled_;
+  TurnedCopies turned_;
+  std::optional<Rect> visible_, savedVisible_;
   std::vector<DrawRecord>* record_ = nullptr;
   FrameDigest* digest_ = nullptr;
   bool inTextureTarget_ = false;

@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kSweepEvery = 30;  // frames between looks for unused pictures
+// Blending into the target rounds the alpha of opaque paint down by a few steps; such
+// texels are taken as opaque (and their colour as it is, not premultiplied).
+constexpr std::uint32_t kOpaqueFrom = 245;
+constexpr int kMovingMaxPixels = 128 * 128;  // shapes up to this size make pictures as they move
+constexpr int kSolidMin = 64;                // texels: narrower or lower opaque parts are blended like the rest
 
 // Premultiplied colour (what blending into a clear target leaves) back to straight colour.
 std::uint32_t Straighten(std::uint32_t argb) {
@@ -52,41 +57,73 @@ ShapeCache::~ShapeCache() {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
-bool ShapeCache::Draw(std::uint64_t key, const Rect& area, Color tint, bool oneLayer, const Painter& painter) {
-  if (!enabled || renderer_.drawingIntoTexture()) return false;
-  if (tint.a == 0) return true;
+std::optional<ShapeCache::Placement> ShapeCache::Place(std::uint64_t key, const Rect& area, Color tint,
+                                                       bool oneLayer) const {
   const CanvasViewport& viewport = renderer_.viewport();
   const Vec2 topLeft = viewport.CanvasToOutput({area.x, area.yMax()});
   const Vec2 bottomRight = viewport.CanvasToOutput({area.xMax(), area.y});
   const int x0 = static_cast<int>(std::floor(topLeft.x)), y0 = static_cast<int>(std::floor(topLeft.y));
   const int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
-  if (x1 <= x0 || y1 <= y0) return true;
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
   // A shape a fraction of a pixel further along rasterises differently, so where it
   // falls within its first pixel is part of what the picture shows.
   const bool alphaInPicture = !oneLayer && tint.a != 255;
-  const std::uint64_t placed = CacheKey(key)
-                                   .Add(std::uint64_t{alphaInPicture ? tint.a : 255u})
-                                   .Add(topLeft.x - static_cast<float>(x0))
-                                   .Add(topLeft.y - static_cast<float>(y0))
-                                   .Add(static_cast<std::uint64_t>(x1 - x0))
-                                   .Add(static_cast<std::uint64_t>(y1 - y0))
-                                   .value();
-  auto [it, inserted] = pictures_.try_emplace(placed);
+  const CacheKey sized = CacheKey(key)
+                             .Add(std::uint64_t{alphaInPicture ? tint.a : 255u})
+                             .Add(static_cast<std::uint64_t>(x1 - x0))
+                             .Add(static_cast<std::uint64_t>(y1 - y0));
+  const std::uint64_t placed =
+      CacheKey(sized).Add(topLeft.x - static_cast<float>(x0)).Add(topLeft.y - static_cast<float>(y0)).value();
+  return Placement{placed, sized.value(), x0, y0, x1, y1, alphaInPicture};
+}
+
+bool ShapeCache::Draw(std::uint64_t key, const Rect& area, Color tint, bool oneLayer, const Painter& painter) {
+  if (!enabled || renderer_.drawingIntoTexture()) return false;
+  if (tint.a == 0) return true;
+  const std::optional<Placement> place = Place(key, area, tint, oneLayer);
+  if (!place) return true;
+  auto [it, inserted] = pictures_.try_emplace(place->key);
   Picture& picture = it->second;
-  // Made only for a shape drawn the frame before too: one that loops through a few
-  // sizes (a pulsing button) would otherwise make pictures all the time.
-  const bool drawnLastFrame = !inserted && picture.lastUsedFrame + 1 == frame_;
+  // Made only for a shape drawn the frame before too (or, small and moving, its size):
+  // one that loops through a few sizes (a pulsing button) would otherwise make pictures
+  // all the time.
+  bool drawnLastFrame = !inserted && picture.lastUsedFrame + 1 == frame_;
+  if ((place->x1 - place->x0) * (place->y1 - place->y0) <= kMovingMaxPixels) {
+    SizeSeen& size = sizes_[place->sizeKey];
+    if (size.frame != frame_) {
+      size.frameBefore = size.frame != 0 && size.frame + 1 == frame_;
+      size.frame = frame_;
+    }
+    drawnLastFrame = drawnLastFrame || size.frameBefore;
+  }
   if (!picture.made && !drawnLastFrame) {
     picture.lastUsedFrame = frame_;
     return false;
   }
   picture.lastUsedFrame = frame_;
+  const int x0 = place->x0, y0 = place->y0;
   if (!picture.made)
-    Make(picture, x0, y0, x1 - x0, y1 - y0, {255, 255, 255, alphaInPicture ? tint.a : std::uint8_t{255}}, painter);
+    Make(picture, x0, y0, place->x1 - x0, place->y1 - y0,
+         {255, 255, 255, place->alphaInPicture ? tint.a : std::uint8_t{255}}, painter);
   if (picture.failed) return false;
-  if (alphaInPicture) tint.a = 255;
+  if (place->alphaInPicture) tint.a = 255;
   if (picture.texture) Copy(picture, x0, y0, tint);
   return true;
+}
+
+std::optional<Rect> ShapeCache::OpaqueBottom(std::uint64_t key, const Rect& area, Color tint, bool oneLayer) {
+  if (!enabled || renderer_.drawingIntoTexture() || tint.a != 255) return std::nullopt;
+  const std::optional<Placement> place = Place(key, area, tint, oneLayer);
+  if (!place) return std::nullopt;
+  const auto it = pictures_.find(place->key);
+  if (it == pictures_.end() || !it->second.texture || it->second.opaqueFromRow < 0) return std::nullopt;
+  // Back to canvas pixels: the rows from opaqueFromRow to the bottom, the area's width.
+  const CanvasViewport& viewport = renderer_.viewport();
+  const float top = viewport.OutputToCanvas({0, static_cast<float>(place->y0 + it->second.opaqueFromRow)}).y;
+  const float bottom = viewport.OutputToCanvas({0, static_cast<float>(place->y1)}).y;
+  const float left = viewport.OutputToCanvas({static_cast<float>(place->x0), 0}).x;
+  const float right = viewport.OutputToCanvas({static_cast<float>(place->x1), 0}).x;
+  return Rect{left, bottom, right - left, top - bottom};
 }
 
 void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Color paintTint, const Painter& painter) {
@@ -116,7 +153,7 @@ void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Col
     for (int col = 0; col < width; ++col) {
       std::uint32_t& pixel = pixels_[static_cast<std::size_t>(row * width + col)];
       if ((pixel >> 24) == 0) continue;
-      pixel = Straighten(pixel);
+      pixel = (pixel >> 24) >= kOpaqueFrom ? pixel | 0xFF000000u : Straighten(pixel);
       left = std::min(left, col);
       right = std::max(right, col);
       top = std::min(top, row);
@@ -137,34 +174,65 @@ void ShapeCache::Make(Picture& picture, int x, int y, int width, int height, Col
   picture.y = top;
   picture.width = right - left + 1;
   picture.height = bottom - top + 1;
-  FindOpaqueCore(picture, width);
+  FindSolidBands(picture, width);
+  FindOpaqueBottom(picture, width, height);
 }
 
 // Copying without blending is far cheaper: large pictures (a panel, the field) keep
-// the opaque rectangle around their middle, copied so, and blend only the rim.
-void ShapeCache::FindOpaqueCore(Picture& p, int stride) {
+// their large opaque parts, row bands each with its opaque run, copied so; only the
+// rest blends.
+void ShapeCache::FindSolidBands(Picture& p, int stride) {
   auto opaque = [&](int col, int row) { return (pixels_[static_cast<std::size_t>(row * stride + col)] >> 24) == 255; };
-  const int midRow = p.y + p.height / 2, midCol = p.x + p.width / 2;
-  if (!opaque(midCol, midRow)) return;
-  int left = midCol, right = midCol;
-  while (left > p.x && opaque(left - 1, midRow)) --left;
-  while (right + 1 < p.x + p.width && opaque(right + 1, midRow)) ++right;
-  auto rowOpaque = [&](int row) {
-    for (int col = left; col <= right; ++col)
-      if (!opaque(col, row)) return false;
-    return true;
+  // The longest opaque run of a row, picture texels [left, right).
+  auto longestRun = [&](int row, int& left, int& right) {
+    left = right = 0;
+    for (int col = 0; col < p.width;) {
+      if (!opaque(p.x + col, p.y + row)) {
+        ++col;
+        continue;
+      }
+      const int start = col;
+      while (col < p.width && opaque(p.x + col, p.y + row)) ++col;
+      if (col - start > right - left) {
+        left = start;
+        right = col;
+      }
+    }
   };
-  int top = midRow, bottom = midRow;
-  while (top > p.y && rowOpaque(top - 1)) --top;
-  while (bottom + 1 < p.y + p.height && rowOpaque(bottom + 1)) ++bottom;
-  const int w = right - left + 1, h = bottom - top + 1;
-  p.opaque = w == p.width && h == p.height;
-  if (p.opaque || (w * h >= 64 * 64 && 4 * w * h >= p.width * p.height)) {
-    p.coreX = left - p.x;
-    p.coreY = top - p.y;
-    p.coreWidth = w;
-    p.coreHeight = h;
+  p.solid.clear();
+  for (int row = 0; row < p.height;) {
+    int left = 0, right = 0;
+    longestRun(row, left, right);
+    if (right - left < kSolidMin) {
+      ++row;
+      continue;
+    }
+    // Rows join the band while their run and the band's share most of either, and a
+    // run much wider than the band starts a band of its own.
+    const int first = right - left;
+    const int top = row++;
+    for (; row < p.height; ++row) {
+      int l = 0, r = 0;
+      longestRun(row, l, r);
+      const int shared = std::min(r, right) - std::max(l, left);
+      if (4 * shared < 3 * std::max({r - l, right - left, first}) || r - l >= right - left + kSolidMin) break;
+      left = std::max(l, left);
+      right = std::min(r, right);
+    }
+    if (row - top >= kSolidMin / 4 && (row - top) * (right - left) >= kSolidMin * kSolidMin)
+      p.solid.push_back({top, row - top, left, right - left});
   }
+  p.opaque = p.solid.size() == 1 && p.solid[0].width == p.width && p.solid[0].height == p.height;
+}
+
+void ShapeCache::FindOpaqueBottom(Picture& p, int width, int height) {
+  int row = height;
+  while (row > 0) {
+    const std::uint32_t* line = &pixels_[static_cast<std::size_t>((row - 1) * width)];
+    if (!std::all_of(line, line + width, [](std::uint32_t pixel) { return (pixel >> 24) == 255; })) break;
+    --row;
+  }
+  p.opaqueFromRow = row < height ? row : -1;
 }
 
 void ShapeCache::Copy(const Picture& picture, int x, int y, Color tint) {
@@ -173,24 +241,26 @@ void ShapeCache::Copy(const Picture& picture, int x, int y, Color tint) {
   SDL_SetTextureAlphaMod(texture, tint.a);
   x += picture.x;
   y += picture.y;
-  if (tint.a < 255 || picture.coreWidth == 0) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    renderer_.CopyPixels(texture, {0, 0, picture.width, picture.height}, x, y);
-    return;
-  }
-  // The opaque middle replaces what is under it; the rim around it blends.
+  const int w = picture.width;
+  auto blend = [&](int left, int top, int width, int height) {
+    if (width > 0 && height > 0) renderer_.CopyPixels(texture, {left, top, width, height}, x + left, y + top);
+  };
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (tint.a < 255 || picture.solid.empty()) return blend(0, 0, w, picture.height);
+  // Each band's opaque run replaces what is under it; everything around the runs blends.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  const int cx = picture.coreX, cy = picture.coreY, cw = picture.coreWidth, ch = picture.coreHeight;
-  renderer_.CopyPixels(texture, {cx, cy, cw, ch}, x + cx, y + cy);
+  for (const SolidBand& b : picture.solid)
+    renderer_.CopyPixels(texture, {b.left, b.top, b.width, b.height}, x + b.left, y + b.top);
   if (picture.opaque) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const int below = cy + ch, rightOf = cx + cw;
-  const SDL_Rect rim[] = {{0, 0, picture.width, cy},
-                          {0, below, picture.width, picture.height - below},
-                          {0, cy, cx, ch},
-                          {rightOf, cy, picture.width - rightOf, ch}};
-  for (const SDL_Rect& part : rim)
-    if (part.w > 0 && part.h > 0) renderer_.CopyPixels(texture, part, x + part.x, y + part.y);
+  int row = 0;
+  for (const SolidBand& b : picture.solid) {
+    blend(0, row, w, b.top - row);
+    blend(0, b.top, b.left, b.height);
+    blend(b.left + b.width, b.top, w - b.left - b.width, b.height);
+    row = b.top + b.height;
+  }
+  blend(0, row, w, picture.height - row);
 }
 
 void ShapeCache::EndFrame() {
@@ -202,6 +272,7 @@ void ShapeCache::EndFrame() {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
     return true;
   });
+  std::erase_if(sizes_, [this](const auto& entry) { return entry.second.frame + kEvictFrames < frame_; });
 }
 
 }  // namespace engine

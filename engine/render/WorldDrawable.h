@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ class WorldDrawable : public Component {
   int sortingOrder = 0;
 
   virtual void Draw(Renderer& renderer, const CameraView& camera) = 0;
+  /// The part of the canvas (canvas pixels) this frame's Draw will paint opaquely, known
+  /// before anything is drawn: what is drawn before it there is left out.
+  virtual std::optional<Rect> OpaqueCover(Renderer&, const CameraView&) { return std::nullopt; }
 
   void OnEnable() override;
   void OnDisable() override;

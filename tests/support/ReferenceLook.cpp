@@ -41,13 +41,17 @@ testing::AssertionResult LooksAsDrawnAfresh(engine::HeadlessApp& app, int tolera
   engine::RenderSystem& render = app.EnableRendering();
   engine::Renderer& renderer = render.renderer();
   const engine::OffscreenTarget& target = *render.offscreen();
-  renderer.shapes().enabled = false;
-  render.skipHidden = false;
+  auto keepPictures = [&](bool keep) {
+    renderer.shapes().enabled = keep;
+    renderer.scaledCopies().enabled = keep;
+    renderer.turnedCopies().enabled = keep;
+    render.skipHidden = keep;
+  };
+  keepPictures(false);
   render.DrawFrame();
   const std::vector<engine::Color> reference = Pixels(target);
   Save(target, "reference");
-  renderer.shapes().enabled = true;
-  render.skipHidden = true;
+  keepPictures(true);
   render.DrawFrame();  // each shape is seen
   render.DrawFrame();  // and now kept
   const auto made = renderer.stats().texturesCreated;

@@ -47,7 +47,7 @@ void HPBar::Draw(engine::Renderer& renderer, const engine::CameraView& camera) {
     if (width < 0.5f) continue;
     const float left = centre.x - layer->size.x * 0.5f * ppu;
     const engine::Rect box{left, centre.y - layer->size.y * 0.5f * ppu, width, layer->size.y * ppu};
-    renderer.DrawRoundedRect(box, layer->radius * ppu, layer->style);
+    renderer.DrawCachedRoundedRect(box, layer->radius * ppu, layer->style, engine::Color::White());
   }
 }
 

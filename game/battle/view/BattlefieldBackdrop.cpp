@@ -57,6 +57,13 @@ const FieldTheme& BattlefieldBackdrop::Theme() const {
   return themes[static_cast<std::size_t>(chapter - 1) % themes.size()];
 }
 
+std::optional<engine::Rect> BattlefieldBackdrop::OpaqueCover(engine::Renderer& renderer,
+                                                             const engine::CameraView& camera) {
+  if (themes.empty()) return std::nullopt;
+  const engine::Rect canvas{0, 0, engine::CanvasViewport::kWidth, camera.canvasHeight};
+  return renderer.shapes().OpaqueBottom(Key(renderer, camera, Theme()), canvas, engine::Color::White(), false);
+}
+
 void BattlefieldBackdrop::Draw(engine::Renderer& renderer, const engine::CameraView& camera) {
   if (themes.empty()) return;
   const FieldTheme& theme = Theme();
@@ -92,7 +99,8 @@ void BattlefieldBackdrop::DrawGround(engine::Renderer& r, const engine::CameraVi
   const float w = engine::CanvasViewport::kWidth, h = camera.canvasHeight;
   // Above the horizon the chapter's own picture shows (the background sprite).
   const float horizon = std::clamp(camera.WorldToScreen({0, horizonY}).y, 0.0f, h);
-  r.DrawRect({0, 0, w, horizon}, Gradient(theme.groundTop, theme.groundBottom));
+  // Its sides and foot reach past the canvas, so no soft edge lets the chapter's picture through there.
+  r.DrawRect({-2, -2, w + 4, horizon + 2}, Gradient(theme.groundTop, theme.groundBottom));
   // Soft bands of lighter and darker grass across the field.
   const Canvas c{camera, camera.PixelsPerUnit()};
   for (int band = 0; horizonY - 1.6f - 2.1f * static_cast<float>(band) > laneEndY - 1; ++band) {

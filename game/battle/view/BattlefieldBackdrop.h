@@ -46,6 +46,8 @@ class BattlefieldBackdrop : public engine::WorldDrawable {
   const FieldTheme& Theme() const;
 
   void Draw(engine::Renderer& renderer, const engine::CameraView& camera) override;
+  /// The ground below the forest line, once the field's picture is made.
+  std::optional<engine::Rect> OpaqueCover(engine::Renderer& renderer, const engine::CameraView& camera) override;
 
  private:
   /// Everything the picture of the field depends on.

@@ -29,19 +29,15 @@ void ShapeRenderer::Draw(engine::Renderer& renderer, const engine::CameraView& c
   const engine::Vec2 px{std::abs(size.x * scale.x) * ppu, std::abs(size.y * scale.y) * ppu};
   if (px.x <= 0.01f || px.y <= 0.01f) return;
   const engine::Vec2 at = camera.WorldToScreen(t.GetPosition().xy());
-  engine::ShapeStyle s = style;
-  if (opacity < 1) {
-    s.fill = Faded(s.fill, opacity);
-    s.fillTo = Faded(s.fillTo, opacity);
-    s.outline = Faded(s.outline, opacity);
-    s.shadow = Faded(s.shadow, opacity);
-  }
+  // From a kept picture: shadows, bars and stones keep their size for long stretches.
+  const engine::Color fade = Faded(engine::Color::White(), opacity);
   if (kind == Kind::Circle) {
-    renderer.DrawCircle(at + engine::Vec2{(0.5f - pivot.x) * px.x, (0.5f - pivot.y) * px.x}, px.x * 0.5f, s);
+    renderer.DrawCachedCircle(at + engine::Vec2{(0.5f - pivot.x) * px.x, (0.5f - pivot.y) * px.x}, px.x * 0.5f, style,
+                              fade);
     return;
   }
   const engine::Rect box{at.x - pivot.x * px.x, at.y - pivot.y * px.y, px.x, px.y};
-  renderer.DrawRoundedRect(box, cornerRadius * ppu * std::min(std::abs(scale.x), std::abs(scale.y)), s);
+  renderer.DrawCachedRoundedRect(box, cornerRadius * ppu * std::min(std::abs(scale.x), std::abs(scale.y)), style, fade);
 }
 
 }  // namespace Tavrin::GamePlay

@@ -60,6 +60,27 @@ TEST(PhysicsTriggers, OrderFollowsCreationOfTheColliders) {
   EXPECT_EQ(lines, (Lines{"c>t", "a>t", "b>t"}));
 }
 
+// A pool makes its stock up front and hands it out in its own order; what a trigger meets first must follow the
+// spawns, or a battle's course would hang on how many instances were made beforehand.
+TEST(PhysicsTriggers, AColliderBackFromAPoolReportsAfterTheOnesAlreadyOut) {
+  PhysicsScene s;
+  Lines lines;
+  std::vector<GameObject*> stock;  // made in the order c, a, b
+  for (const char* name : {"c", "a", "b"}) {
+    Collider2D* c = PhysicsScene::Circle(name, {0, 5}, 0.2f);
+    PhysicsScene::Body(c, RigidbodyType2D::Kinematic);
+    c->gameObject().AddComponent<TriggerLog>(lines);
+    stock.push_back(&c->gameObject());
+  }
+  PhysicsScene::Box("t", {0, 0}, {2, 2}, 0, true);
+  s.app.RunFrames(1);
+  stock[0]->SetActive(false);  // "c" goes back to the pool and comes out again, after "a" and "b"
+  stock[0]->SetActive(true);
+  for (GameObject* o : stock) o->transform().localPosition = {0, 0, 0};
+  s.app.RunFrames(1);
+  EXPECT_EQ(lines, (Lines{"a>t", "b>t", "c>t"}));
+}
+
 namespace {
 
 struct Destroyer : Component {
@@ -111,7 +132,7 @@ TEST(PhysicsTriggers, ComingBackReportsAgainAndIgnoredLayersNeverMeet) {
   f.shot->gameObject().SetActive(true);   // ...and out again at the same place, at rest
   EXPECT_EQ(f.rb->velocity(), Vec2(0, 0));
   f.app.RunFrames(1);
-  EXPECT_EQ(f.lines, (Lines{"shot>area", "area>shot"}));
+  EXPECT_EQ(f.lines, (Lines{"area>shot", "shot>area"}));  // the shot entered the world anew, after the area
 
   Flight ignored;
   ignored.shot->gameObject().layer = 3;

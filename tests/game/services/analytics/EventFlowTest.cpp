@@ -19,6 +19,7 @@
 #include "engine/storage/DurableQueue.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/GameplayManager.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/shell/LobbyUIManager.h"
@@ -169,9 +170,14 @@ class Game {
 
 class EventFlowTest : public ::testing::Test {
  protected:
-  EventFlowTest() { AnalyticsManager::isDebugBuild = false; }
+  // The flows lose battles on purpose, which only a development build allows; a release build runs them too.
+  EventFlowTest() {
+    AnalyticsManager::isDebugBuild = false;
+    Tavrin::GamePlay::BattleHooks::Get().developmentBuild = true;
+  }
   ~EventFlowTest() override {
 #ifdef NDEBUG
+    Tavrin::GamePlay::BattleHooks::Get().developmentBuild = false;
     AnalyticsManager::isDebugBuild = false;
 #else
     AnalyticsManager::isDebugBuild = true;
