@@ -595,13 +595,16 @@ void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 p = ToOutput(points[i]);
     const Vec2 prev = ToOutput(points[i > 0 ? i - 1 : i]), next = ToOutput(points[i + 1 < n ? i + 1 : i]);
-    const Vec2 d = (next - prev).Normalized();
-    Vec2 normal{-d.y, d.x};
-    if (i > 0 && i + 1 < n) {  // mitre, limited so sharp turns do not spike
-      const Vec2 d1 = (p - prev).Normalized();
-      const float cosHalf = std::max(std::abs(Vec2::Dot(normal, Vec2{-d1.y, d1.x})), 0.5f);
-      normal = normal / cosHalf;
+    Vec2 d = (next - prev).Normalized();
+    float cosHalf = 1;
+    if (i > 0 && i + 1 < n) {
+      // The mitre follows the bisector of the two directions, whatever the segments' lengths,
+      // limited so sharp turns do not spike.
+      const Vec2 d1 = (p - prev).Normalized(), d2 = (next - p).Normalized();
+      if (const Vec2 bisector = d1 + d2; bisector.Length() > 1e-3f) d = bisector.Normalized();
+      cosHalf = std::max(std::abs(Vec2::Dot(d, d1)), 0.5f);
     }
+    const Vec2 normal = Vec2{-d.y, d.x} / cosHalf;
     const Color c = colors.size() == n ? colors[i] : colors[0];
     const SDL_Color full{c.r, c.g, c.b, Channel(c.a * fade)}, clear{c.r, c.g, c.b, 0};
     const float edge = solid + kFeather;
