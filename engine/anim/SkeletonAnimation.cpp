@@ -301,7 +301,9 @@ void SkeletonAnimation::ApplyPuppet() {
     if (!e || e->animation->motion() == PuppetMotion::None) continue;
     const AnimationClip& clip = *e->animation;
     const float impact = clip.events().empty() ? clip.duration() * 0.5f : clip.events().front().time;
-    pose_ = EvaluatePuppet(clip.motion(), e->AnimationTime(), clip.duration(), impact, puppetStyle);
+    double time = e->AnimationTime();
+    if (poseStepRate > 0) time = std::floor(time * poseStepRate) / poseStepRate;
+    pose_ = EvaluatePuppet(clip.motion(), time, clip.duration(), impact, puppetStyle);
     break;
   }
   if (flashLeft_ > 0) {

@@ -37,6 +37,9 @@ class SkeletonAnimation : public Component {
   bool useRealTime = false;
   Color color = Color::White();  // the tint
   PuppetStyle puppetStyle;
+  /// Poses a second the puppet motion shows (0: a new one every frame): a slow idle
+  /// on a still screen then leaves the frames between unchanged, and they are not drawn.
+  float poseStepRate = 0;
 
   CallbackList<TrackEntry&, const AnimationEvent&> events;
   CallbackList<TrackEntry&> completed;

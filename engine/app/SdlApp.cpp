@@ -36,6 +36,28 @@ std::optional<KeyCode> ToKey(SDL_Scancode code) {
   }
 }
 
+/// SDL_RENDER_DRIVER (or the hint) names the renderer to use: SDL's choice is then kept.
+bool DriverChosenByUser() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return hint && *hint;
+}
+
+/// Whether an OpenGL renderer runs on a software rasteriser (Mesa's llvmpipe and
+/// friends, as under Xvfb or in a virtual machine without a GPU).
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER; the renderer's context is current
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (!text) return false;
+  const std::string_view name(reinterpret_cast<const char*>(text));
+  for (std::string_view rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (name.find(rasteriser) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {}
@@ -69,12 +91,22 @@ bool SdlApp::Open() {
   if (!displayless) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer_) {
     if (!displayless) Log::Info("No accelerated renderer ({0}); drawing in software", SDL_GetError());
+  } else if (!DriverChosenByUser() && RasterisesOnTheProcessor(sdlRenderer_)) {
+    Log::Info("OpenGL is drawn by the processor here, on every core; SDL's software renderer costs less");
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+  }
+  if (!sdlRenderer_) {
+    // The finished picture goes to the window as it is (X shared memory), not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdlRenderer_) {
     Log::Error("No renderer for the window: {0}", SDL_GetError());
     return false;
   }
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+    Log::Info("Drawing with SDL's {0} renderer", info.name);
   if (!options_.inputFile.empty()) {
     script_ = InputScript::Load(options_.inputFile);
     if (!script_) return false;
@@ -120,6 +152,9 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (render_) render_->Redraw();  // the window lost what it showed
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateViewport();
           input.SetCanvasHeight(viewport_.canvasHeight());  // anchored screens follow at once
@@ -176,12 +211,15 @@ void SdlApp::WaitWhilePaused(Engine& engine) {
   primaryFinger_ = -1;
   SDL_Event event;
   while (paused_ && !closing_ && !QuitRequested() && SDL_WaitEvent(&event)) HandleEvent(event, engine);
+  if (render_) render_->Redraw();  // a window shown again may have lost its picture
 }
 
 int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
   {
     Engine engine;  // goes before the SDL renderer its textures belong to
-    engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    render_ =
+        &engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+    render_->skipUnchanged = true;                             // a still screen costs its updates only
     engine.input().SetCanvasHeight(viewport_.canvasHeight());  // the screens are laid out for the window's shape
     startGame(engine);
 
@@ -221,6 +259,7 @@ int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
         deadline = now();  // far behind: do not rush to catch up
     }
     engine.ApplicationQuit();
+    render_ = nullptr;
   }
   return 0;
 }

@@ -15,6 +15,8 @@ union SDL_Event;
 
 namespace engine {
 
+class RenderSystem;
+
 /// The windowed application: a resizable portrait window showing the reference
 /// canvas letterboxed at the drawable size (sharp on HiDPI), mouse and touch as
 /// the pointer, keys (the phone's back button as Escape), frames paced to
@@ -43,6 +45,7 @@ class SdlApp {
   AppOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  RenderSystem* render_ = nullptr;  // the running engine's
   CanvasViewport viewport_;
   std::optional<InputScript> script_;
   TextInputRequests textRequests_;

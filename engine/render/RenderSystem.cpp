@@ -72,7 +72,18 @@ std::optional<std::size_t> RenderSystem::TopCover(const Engine* engine) {
 }
 
 void RenderSystem::Render() {
-  if (enabled) DrawFrame();
+  if (enabled && (!skipUnchanged || Changed())) Show();
+}
+
+bool RenderSystem::Changed() {
+  if (!renderer_->sdl()) return false;
+  FrameDigest digest;
+  renderer_->DigestDraws(&digest);
+  Paint();
+  renderer_->DigestDraws(nullptr);
+  const bool changed = lastDigest_ != digest.value();
+  lastDigest_ = digest.value();
+  return changed;
 }
 
 void RenderSystem::DrawWorld(const Engine& engine, const CameraView& view) {
@@ -105,7 +116,17 @@ void RenderSystem::DrawWorld(const Engine& engine, const CameraView& view) {
 }
 
 void RenderSystem::DrawFrame() {
+  lastDigest_.reset();  // what it shows is not what the last digest stands for
+  Show();
+}
+
+void RenderSystem::Show() {
   if (!renderer_->sdl()) return;
+  Paint();
+  if (present_) present_();
+}
+
+void RenderSystem::Paint() {
   const Camera* camera = Camera::Main();
   const CameraView view = camera ? camera->View() : CameraView{{}, 5, CanvasSize().y};
   renderer_->BeginFrame(camera ? camera->backgroundColor : Color{46, 52, 64, 255}, barColor);
@@ -120,7 +141,6 @@ void RenderSystem::DrawFrame() {
     if (overlays[i].engine == engine) overlays[i].painter->PaintOverlay(*renderer_);
 
   renderer_->EndFrame();
-  if (present_) present_();
 }
 
 }  // namespace engine

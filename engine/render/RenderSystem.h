@@ -57,14 +57,25 @@ class RenderSystem : public EngineSystem {
   bool skipHidden = true;
   /// Shown outside the canvas on wide or tall windows.
   Color barColor{0, 0, 0, 255};
+  /// When true, a frame that would draw exactly what the last drawn one did is
+  /// neither drawn nor shown: a window keeps showing the picture it has.
+  bool skipUnchanged = false;
 
   void Render() override;
   /// Draws one frame now, whatever `enabled` says (screenshots).
   void DrawFrame();
+  /// The next frame is drawn even if nothing changed (the window's picture was lost).
+  void Redraw() { lastDigest_.reset(); }
 
  private:
   /// The index of the top-most overlay that covers the whole canvas (and hides the world).
   std::optional<std::size_t> TopCover(const Engine* engine);
+  /// Draws the frame and shows it.
+  void Show();
+  /// The world and the overlays, between the renderer's BeginFrame and EndFrame.
+  void Paint();
+  /// Whether this frame draws anything other than the last drawn frame did.
+  bool Changed();
   /// The world's drawables, each left out where a later one paints opaquely.
   void DrawWorld(const Engine& engine, const CameraView& view);
 
@@ -73,6 +84,7 @@ class RenderSystem : public EngineSystem {
   std::function<void()> present_;
   std::vector<WorldDrawable*> drawables_;
   std::vector<std::optional<Rect>> visible_;  // per drawable, where it can show (none: everywhere)
+  std::optional<std::uint64_t> lastDigest_;   // of the frame on show
 };
 
 }  // namespace engine

@@ -85,6 +85,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
   clips_.clear();
   visible_.reset();
   baseClip_ = viewport_.CanvasRect();
+  if (digest_) return digest_->Add(DrawCall::Frame, w, h, viewport_.CanvasArea(), background, bars);
   SDL_RenderSetClipRect(sdl_, nullptr);
   const Rect area = viewport_.CanvasArea();
   const bool hasBars = area.x >= 0.5f || area.y >= 0.5f;
@@ -101,6 +102,7 @@ void Renderer::BeginFrame(Color background, Color bars) {
 }
 
 void Renderer::EndFrame() {
+  if (digest_) return;
   text_.EndFrame();
   shapes_.EndFrame();
   scaled_.EndFrame();
@@ -110,6 +112,7 @@ void Renderer::EndFrame() {
 // ---------------------------------------------------------------- pictures
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
+  if (digest_) return digest_->Add(DrawCall::Sprite, sprite, draw);
   SpriteDraw d = draw;
   SDL_Texture* texture = SpriteTexture(sprite, d);
   if (!texture) return;
@@ -118,6 +121,7 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw) {
 }
 
 void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& draw, const Fill& fill) {
+  if (digest_) return digest_->Add(DrawCall::FilledSprite, sprite, draw, fill);
   if (fill.amount <= 0) return;
   if (fill.amount >= 1) return DrawSprite(sprite, draw);
   const float pixels = std::max(std::abs(draw.size.x), std::abs(draw.size.y)) * viewport_.scale();
@@ -351,6 +355,7 @@ bool Renderer::DrawTurnedCopy(SDL_Texture* texture, const SpriteDraw& draw) {
 // ---------------------------------------------------------------- shapes
 
 void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::RoundedRect, rect, radius, style);
   if (rect.width <= 0 || rect.height <= 0) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   geometry::RoundedRect(rect, radius, geometry::QuarterSegments(radius * viewport_.scale()), contour_);
@@ -358,6 +363,7 @@ void Renderer::DrawRoundedRect(const Rect& rect, float radius, const ShapeStyle&
 }
 
 void Renderer::DrawCachedRoundedRect(const Rect& rect, float radius, const ShapeStyle& style, Color tint) {
+  if (digest_) return digest_->Add(DrawCall::CachedRoundedRect, rect, radius, style, tint);
   if (rect.width <= 0 || rect.height <= 0) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   const float scale = viewport_.scale();
@@ -395,6 +401,7 @@ Rect Renderer::CachedArea(const Rect& bounds, const ShapeStyle& style) const {
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::Circle, center, radius, style);
   if (radius <= 0) return;
   contour_.clear();
   const int segments = std::max(8, 4 * geometry::QuarterSegments(radius * viewport_.scale()));
@@ -404,6 +411,7 @@ void Renderer::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
 }
 
 void Renderer::DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style) {
+  if (digest_) return digest_->Add(DrawCall::Polygon, points, style);
   if (points.size() < 3) return;
   contour_.assign(points.begin(), points.end());
   DrawShape(contour_, style);
@@ -507,6 +515,8 @@ void Renderer::AddStrip(std::span<const Vec2> a, const Paint& pa, float alphaA, 
 
 void Renderer::DrawRing(Vec2 center, float outerRadius, float innerRadius, Color color, float amount,
                         float startDegrees, bool clockwise) {
+  if (digest_)
+    return digest_->Add(DrawCall::Ring, center, outerRadius, innerRadius, color, amount, startDegrees, clockwise);
   amount = Clamp01(amount);
   if (amount <= 0 || outerRadius <= 0 || color.a == 0) return;
   innerRadius = std::clamp(innerRadius, 0.0f, outerRadius);
@@ -574,6 +584,7 @@ void Renderer::AddRingEnd(Vec2 center, float outerRadius, float innerRadius, flo
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors) {
+  if (digest_) return digest_->Add(DrawCall::Polyline, points, width, colors);
   const std::size_t n = points.size();
   if (n < 2 || colors.empty() || width <= 0) return;
   const float half = width * viewport_.scale() * 0.5f;
@@ -584,13 +595,16 @@ void Renderer::DrawPolyline(std::span<const Vec2> points, float width, std::span
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 p = ToOutput(points[i]);
     const Vec2 prev = ToOutput(points[i > 0 ? i - 1 : i]), next = ToOutput(points[i + 1 < n ? i + 1 : i]);
-    const Vec2 d = (next - prev).Normalized();
-    Vec2 normal{-d.y, d.x};
-    if (i > 0 && i + 1 < n) {  // mitre, limited so sharp turns do not spike
-      const Vec2 d1 = (p - prev).Normalized();
-      const float cosHalf = std::max(std::abs(Vec2::Dot(normal, Vec2{-d1.y, d1.x})), 0.5f);
-      normal = normal / cosHalf;
+    Vec2 d = (next - prev).Normalized();
+    float cosHalf = 1;
+    if (i > 0 && i + 1 < n) {
+      // The mitre follows the bisector of the two directions, whatever the segments' lengths,
+      // limited so sharp turns do not spike.
+      const Vec2 d1 = (p - prev).Normalized(), d2 = (next - p).Normalized();
+      if (const Vec2 bisector = d1 + d2; bisector.Length() > 1e-3f) d = bisector.Normalized();
+      cosHalf = std::max(std::abs(Vec2::Dot(d, d1)), 0.5f);
     }
+    const Vec2 normal = Vec2{-d.y, d.x} / cosHalf;
     const Color c = colors.size() == n ? colors[i] : colors[0];
     const SDL_Color full{c.r, c.g, c.b, Channel(c.a * fade)}, clear{c.r, c.g, c.b, 0};
     const float edge = solid + kFeather;
@@ -628,11 +642,13 @@ void Renderer::FlushGeometry(SDL_Texture* texture) {
 // ---------------------------------------------------------------- clipping
 
 void Renderer::PushClip(const Rect& rect) {
+  if (digest_) digest_->Add(DrawCall::PushClip, rect);
   clips_.push_back(Rect::Intersect(CurrentClip(), rect));
   ApplyClip();
 }
 
 void Renderer::PopClip() {
+  if (digest_) digest_->Add(DrawCall::PopClip);
   if (clips_.empty()) {
     Log::Once(LogLevel::Warning, "Renderer: PopClip without a matching PushClip");
     return;
@@ -642,11 +658,13 @@ void Renderer::PopClip() {
 }
 
 void Renderer::SetVisibleArea(const Rect& area) {
+  if (digest_) digest_->Add(DrawCall::VisibleArea, area);
   visible_ = area;
   ApplyClip();
 }
 
 void Renderer::ClearVisibleArea() {
+  if (digest_) digest_->Add(DrawCall::AllVisible);
   visible_.reset();
   ApplyClip();
 }
@@ -690,6 +708,7 @@ bool Renderer::CoversCanvas(const Rect& rect, float radius) const {
 // ---------------------------------------------------------------- text
 
 void Renderer::DrawText(const FontStyle& style, std::string_view utf8, Vec2 bottomLeft, Color color, float opacity) {
+  if (digest_) return digest_->Add(DrawCall::Text, style, utf8, bottomLeft, color, opacity);
   const TextRun* run = text_.Run(style, utf8);
   if (!run) return;
   SpriteDraw draw;
@@ -702,6 +721,7 @@ void Renderer::DrawText(const FontStyle& style, std::string_view utf8, Vec2 bott
 }
 
 void Renderer::DrawText(const FontStyle& style, std::string_view utf8, const SpriteDraw& place, Color color) {
+  if (digest_) return digest_->Add(DrawCall::PlacedText, style, utf8, place, color);
   const TextRun* run = text_.Run(style, utf8);
   if (!run) return;
   SpriteDraw draw = place;

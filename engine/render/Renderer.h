@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/render/FrameDigest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ScaledCopies.h"
@@ -72,6 +73,9 @@ class Renderer {
   TurnedCopies& turnedCopies() { return turned_; }
   /// Every draw call from now on is appended to `log` (nullptr stops it).
   void RecordDraws(std::vector<DrawRecord>* log) { record_ = log; }
+  /// While set, every draw call only adds itself to `digest` and nothing is drawn
+  /// (nullptr draws again): what a frame would show, for the cost of walking it.
+  void DigestDraws(FrameDigest* digest) { digest_ = digest; }
 
   // ---- the frame ----
   /// Takes the output's current size, clears it all (bars too) to `bars`, then
@@ -127,6 +131,7 @@ class Renderer {
   /// part of the drawing covers another, so the picture can fade as a whole.
   template <class Paint>
   void DrawCached(std::uint64_t key, const Rect& area, Color tint, bool oneLayer, Paint&& paint) {
+    if (digest_) return digest_->Add(DrawCall::Cached, key, area, tint, oneLayer);
     using P = std::remove_reference_t<Paint>;
     const ShapeCache::Painter painter{&paint, [](void* p, Renderer& r, Color t) { (*static_cast<P*>(p))(r, t); }};
     if (!shapes_.Draw(key, area, tint, oneLayer, painter)) paint(*this, tint);
@@ -228,6 +233,7 @@ class Renderer {
   TurnedCopies turned_;
   std::optional<Rect> visible_, savedVisible_;
   std::vector<DrawRecord>* record_ = nullptr;
+  FrameDigest* digest_ = nullptr;
   bool inTextureTarget_ = false;
   bool software_ = false;  // SDL's software renderer: pixels cost, turning pictures costs most
 };

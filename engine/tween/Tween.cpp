@@ -73,6 +73,17 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
   return *this;
 }
 
+Tween& Tween::SetStepRate(float stepsPerSecond) {
+  TweenRecord* r = Get();
+  if (!r || !manager_->CheckNotNested(*r, "SetStepRate")) return *this;
+  if (!(stepsPerSecond >= 0) || stepsPerSecond > 1e6f) {
+    Log::Warning("SetStepRate takes steps a second, 0 or more, not {0}; it moves every frame", stepsPerSecond);
+    stepsPerSecond = 0;
+  }
+  r->stepSeconds = stepsPerSecond > 0 ? 1.0 / stepsPerSecond : 0;
+  return *this;
+}
+
 Tween& Tween::SetTarget(const Object* target) {
   if (TweenRecord* r = Get()) {
     r->targetObject = target ? target->Id() : ObjectId{};

@@ -40,6 +40,10 @@ class Tween {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   /// true: real time, running on while the game is paused or slowed; false (the default): game time.
   Tween& SetUpdate(bool unscaledTime);
+  /// The value moves in steps, this many a second, instead of every frame: an
+  /// endless idle animation then leaves the frames between unchanged, and a window
+  /// that draws only what changed draws them no more (0: every frame).
+  Tween& SetStepRate(float stepsPerSecond);
   /// Kill(target) finds the tween by this; a destroyed Object target kills the
   /// tween before it could touch the object.
   Tween& SetTarget(const Object* target);

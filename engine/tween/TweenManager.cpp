@@ -353,7 +353,7 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
     if (step <= 0 && r.started) continue;  // a stopped clock changes nothing
     r.elapsed += step;
     if (r.elapsed < r.delay) continue;
-    Render(index, r.elapsed);
+    Render(index, r.stepSeconds > 0 ? std::floor(r.elapsed / r.stepSeconds) * r.stepSeconds : r.elapsed);
   }
   if (needsSweep_) Sweep();
 }

@@ -20,7 +20,8 @@ struct TweenRecord {
   double elapsed = 0;  // own-clock seconds since it was made, delay included (not used when nested)
   double duration = 0;
   double delay = 0;
-  int loops = 1;  // -1: endless
+  double stepSeconds = 0;  // the clock the value shows moves in steps this long (0: smoothly)
+  int loops = 1;           // -1: endless
   std::uint32_t generation = 1;
   std::uint32_t parent = kNoParent;  // the sequence it was placed in
   LoopType loopType = LoopType::Restart;

@@ -35,7 +35,8 @@ DailyRewardCell* DailyRewardCell::Create(engine::GameObject& parent, Vec2 positi
   engine::DOScale(focus->transform(), 1.04f, 0.5f)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetUpdate(true);
+      .SetUpdate(true)
+      .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
   cell->_focus = &focus->gameObject();
 
   RectTransform* card = Look::Fill(g, "Card");

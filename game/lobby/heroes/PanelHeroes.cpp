@@ -15,6 +15,7 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -123,6 +124,7 @@ void PanelHeroes::ShowHeroAnimation(const Data::UnitDataDetail& hero) {
   engine::SkeletonAnimation* view = _heroGraphic.Get();
   if (!view) return;
   view->SetSkeletonData(LobbySkeleton(hero));
+  view->poseStepRate = Look::IDLE_STEPS_PER_SECOND;
   view->SetAnimation(0, "Idle_11", true);
   if (auto* picture = view->gameObject().FindChild("Picture"))
     if (auto* image = picture->GetComponent<engine::ui::Image>()) {

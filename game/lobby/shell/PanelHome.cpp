@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/UserLevelBar.h"
 #include "game/ui/helpers/Terms.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -56,7 +57,8 @@ void PanelHome::Start() {
   if (engine::GameObject* gift = _btnRewardAnim.Get())
     engine::DOScale(gift->transform(), 1.12f, 0.6f)
         .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
   Subscribe();
   RefreshLevelBar();
   UpdateChapter();

@@ -36,13 +36,18 @@ void BuildBackdrop(engine::GameObject& root) {
 
   engine::ui::Image* glow = Picture(root, "star", {0, 120}, {1500, 1500});
   glow->color = {255, 250, 180, 80};
-  engine::DORotate(glow->transform(), 360, 14).SetEase(engine::Ease::Linear).SetLoops(-1).SetUpdate(true);
+  engine::DORotate(glow->transform(), 360, 14)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1)
+      .SetUpdate(true)
+      .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
 
   engine::ui::Image* chest = Picture(root, "chest_epic", {0, 120}, {560, 500});
   engine::DOScale(chest->transform(), 1.08f, 0.5f)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetUpdate(true);
+      .SetUpdate(true)
+      .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
   for (const auto& [sprite, x, y, size] :
        {std::tuple{"gem", -380.0f, 420.0f, 170.0f}, std::tuple{"coin", 390.0f, 380.0f, 190.0f},
         std::tuple{"key_gold", -360.0f, -170.0f, 150.0f}, std::tuple{"spin_ticket", 380.0f, -190.0f, 160.0f}}) {
@@ -50,7 +55,8 @@ void BuildBackdrop(engine::GameObject& root) {
     engine::DOLocalMove(bit->transform(), {0, 26, 0}, 0.7f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
   }
 }
 

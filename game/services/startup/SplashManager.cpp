@@ -5,6 +5,7 @@
 #include "game/common/GameEvents.h"
 #include "game/services/startup/GameManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/look/CartoonLook.h"
 
 namespace Tavrin::Services {
 
@@ -71,7 +72,10 @@ void SplashManager::ShowStartPrompt() {
   if (btnFullScreen) btnFullScreen->gameObject().SetActive(true);
   if (!buttonStart) return;
   buttonStart->gameObject().SetActive(true);
-  pulse_ = engine::ui::DOFade(*buttonStart, 1, 1.2f).SetEase(Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+  pulse_ = engine::ui::DOFade(*buttonStart, 1, 1.2f)
+               .SetEase(Ease::Linear)
+               .SetLoops(-1, engine::LoopType::Yoyo)
+               .SetStepRate(UI::Look::IDLE_STEPS_PER_SECOND);
 }
 
 void SplashManager::Click_Start() {

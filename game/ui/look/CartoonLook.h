@@ -21,6 +21,11 @@ struct Palette {
   engine::Color bottom;
 };
 
+/// Endless idle animations (a pulsing button, a hero breathing) move this many times a
+/// second: as smooth to the eye as every frame, and a still screen is drawn a quarter as
+/// often as at the full frame rate.
+inline constexpr float IDLE_STEPS_PER_SECOND = 30;
+
 // The game's bright cartoon colours. Every piece gets the same thick ink outline.
 inline constexpr engine::Color INK{46, 40, 78, 255};
 inline constexpr engine::Color SHADOW{20, 16, 40, 110};

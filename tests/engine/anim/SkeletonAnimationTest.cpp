@@ -151,6 +151,28 @@ TEST(SkeletonAnimation, PuppetMotionMovesAndTintsThePictureOnGameTime) {
   EXPECT_NE(picture->transform().localPosition, still);
 }
 
+TEST(SkeletonAnimation, APoseStepRateHoldsEachPoseUntilItsNextStep) {
+  Stage s;
+  auto* smooth = CreateGameObject("smooth")->AddComponent<SkeletonAnimation>();
+  smooth->SetSkeletonData(Unit());
+  const Transform& stepped = CreateGameObject("Picture", &s.skeleton->gameObject())->transform();
+  const Transform& moving = CreateGameObject("Picture", &smooth->gameObject())->transform();
+  s.skeleton->poseStepRate = 4;  // a new pose every four frames
+  s.skeleton->SetAnimation(0, "idle", true);
+  smooth->SetAnimation(0, "idle", true);
+  std::vector<Vec3> held, free;
+  for (int i = 0; i < 8; ++i) {
+    s.Run(1);
+    held.push_back(stepped.localPosition);
+    free.push_back(moving.localPosition);
+  }
+  EXPECT_EQ(held[0], held[2]);  // frames 1 to 3 show the pose of time 0
+  EXPECT_EQ(held[3], free[3]);  // a step lands on the smooth curve...
+  EXPECT_NE(held[3], held[2]);
+  EXPECT_EQ(held[6], held[3]);  // ...and holds it
+  EXPECT_EQ(held[7], free[7]);
+}
+
 TEST(SkeletonAnimation, UnknownNamesAreLoggedAndChangeNothing) {
   Stage s;
   s.skeleton->SetAnimation(0, "idle", true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "examples/sample/SampleScene.h"
@@ -63,6 +64,21 @@ TEST(Drawing, PartialRingsEndInSoftEdges) {
         if (const Color c = f.CanvasPixel(x, y); c.r > 80 && c.r < 220) ++soft;
     EXPECT_GT(soft, 20) << "the end at " << degrees << " degrees";
   }
+}
+
+// A line turning from a short segment into a long one keeps its width along the long one
+// (a chart's steep drop after a flat step).
+TEST(Drawing, APolylineKeepsItsWidthAfterATurn) {
+  RenderFixture f;
+  const std::vector<Vec2> points{{100, 1000}, {200, 980}, {260, 400}};
+  const std::vector<Color> colors{kRed};
+  f.Draw([&](Renderer& r) { r.DrawPolyline(points, 20, colors); });
+  auto redRun = [&](float y) {
+    int run = 0;
+    for (float x = 150; x < 320; ++x) run += Near(f.CanvasPixel(x, y), kRed, 60);
+    return run;
+  };
+  EXPECT_NEAR(redRun(900), redRun(500), 2) << "just below the turn, as wide as further down";
 }
 
 TEST(Drawing, RadialFillAtAQuarterCoversAQuarterOfThePicture) {

@@ -85,6 +85,7 @@ TEST(TweenSafety, BadInputIsReportedAndHarmless) {
       {"no setter", [] { Tweens::To([] { return 0.0f; }, nullptr, 1.0f, 1); }, "getter and a setter"},
       {"no counter callback", [] { Tweens::Counter(0, 5, 1, nullptr); }, "callback"},
       {"zero loops", [&] { Fixture::FloatTo(x, 1, 1).SetLoops(0); }, "SetLoops"},
+      {"negative step rate", [&] { Fixture::FloatTo(x, 1, 1).SetStepRate(-4); }, "SetStepRate"},
       {"append a finished tween", [] { Tweens::NewSequence().Append(Tween{}); }, "nothing placed"},
       {"append a tween twice",
        [&] {

@@ -119,6 +119,20 @@ TEST(TweenTime, EndlessLoopsRunUntilCompletedAtTheEndOfTheirLoop) {
   }
 }
 
+TEST(TweenTime, AStepRateHoldsEachValueOfTheCurveUntilTheNextStep) {
+  Fixture f(0.125f);  // eight frames a second, four steps a second
+  float value = 0;
+  int completed = 0;
+  Fixture::FloatTo(value, 1, 1).SetStepRate(4).OnComplete([&] { ++completed; });
+  const float expected[] = {0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(completed, 0) << "frame " << i;
+    f.app.RunFrames(1);
+    EXPECT_NEAR(value, expected[i], 1e-5f) << "frame " << i;
+  }
+  EXPECT_EQ(completed, 1);
+}
+
 TEST(TweenTime, CounterStepsThroughWholeNumbersAndEndsOnTheTarget) {
   struct Case {
     int from, to;

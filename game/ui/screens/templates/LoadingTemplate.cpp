@@ -46,7 +46,8 @@ void AddScenery(engine::GameObject& root) {
     engine::DOLocalMove(hero->transform(), {0, 22, 0}, 0.55f + 0.08f * static_cast<float>(i))
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
   }
 }
 

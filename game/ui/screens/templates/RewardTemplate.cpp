@@ -48,7 +48,8 @@ void AddSparkles(engine::GameObject& root) {
     engine::DOScale(rt->transform(), 0.7f, beat)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .SetStepRate(Look::IDLE_STEPS_PER_SECOND);
     beat += 0.13f;
   }
 }
