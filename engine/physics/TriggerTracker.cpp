@@ -73,8 +73,7 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& attached, const b2Wo
 }
 
 void TriggerTracker::Forget(std::uint64_t attachOrder) {
-  std::erase_if(touching_,
-                [attachOrder](const Key& k) { return k.first == attachOrder || k.second == attachOrder; });
+  std::erase_if(touching_, [attachOrder](const Key& k) { return k.first == attachOrder || k.second == attachOrder; });
 }
 
 }  // namespace engine
