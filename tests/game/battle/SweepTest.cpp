@@ -2,6 +2,7 @@
 // prepared squad: each run is a victory or a defeat, within its time, with a quiet log.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct SweepCase {
   bool prepared;  // false: a new player with the bow alone
   std::uint64_t seed;
 };
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 
 class SweepTest : public ::testing::TestWithParam<SweepCase> {};
 
