@@ -270,20 +270,15 @@ bool Renderer::StretchKeepsLook(const SDL_Rect& out) const {
 SDL_Texture* Renderer::MirroredCopy(SDL_Texture* source, int flip) {
   int w = 0, h = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
-  SDL_Texture* mirrored = CreateTargetTexture(w, h);
+  SDL_Texture* mirrored = PaintNewPicture(w, h, [&](SDL_Renderer* sdl) {
+    // Texel for texel: no blending, no modulation.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopyEx(sdl, source, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  });
   if (!mirrored) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-  SDL_SetRenderTarget(sdl_, mirrored);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-  SDL_RenderClear(sdl_);
-  // Texel for texel: no blending, no modulation.
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  SDL_RenderCopyEx(sdl_, source, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(sdl_, previous);
-  ApplyClip();
   SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(source, &scaleMode);
   SDL_SetTextureScaleMode(mirrored, scaleMode);
@@ -752,6 +747,21 @@ SDL_Texture* Renderer::CreateTargetTexture(int width, int height) {
   ++stats_.texturesCreated;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* Renderer::PaintNewPicture(int width, int height, void* context,
+                                       void (*paint)(void* context, SDL_Renderer* sdl)) {
+  SDL_Texture* texture = CreateTargetTexture(width, height);
+  if (!texture) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, texture);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  paint(context, sdl_);
+  SDL_SetRenderTarget(sdl_, previous);
+  ApplyClip();
   return texture;
 }
 

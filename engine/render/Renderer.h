@@ -146,8 +146,6 @@ class Renderer {
   /// drawing is left out there too until ClearVisibleArea; nothing drawn looks different.
   void SetVisibleArea(const Rect& area);
   void ClearVisibleArea();
-  /// Sets SDL's clip to the current limit again, after drawing into a texture by hand.
-  void RestoreClip() { ApplyClip(); }
 
   // ---- text ----
   /// One run of text (no markup, no line breaks) with the bottom-left corner of
@@ -168,6 +166,15 @@ class Renderer {
   static bool IsOpaque(SDL_Texture* texture);
   /// A transparent texture the renderer can draw into (engine-drawn pictures).
   SDL_Texture* CreateTargetTexture(int width, int height);
+  /// A new transparent texture of width x height into which `paint(sdl)` draws through
+  /// SDL itself, nothing clipped; the output's target and clip come back afterwards.
+  /// Null when the texture cannot be made.
+  template <class Paint>
+  SDL_Texture* PaintNewPicture(int width, int height, Paint&& paint) {
+    using P = std::remove_reference_t<Paint>;
+    return PaintNewPicture(width, height, &paint, [](void* p, SDL_Renderer* sdl) { (*static_cast<P*>(p))(sdl); });
+  }
+  SDL_Texture* PaintNewPicture(int width, int height, void* context, void (*paint)(void* context, SDL_Renderer* sdl));
   /// Draws into `target` until EndTextureTarget, with the canvas rectangle
   /// `area` mapped onto the whole texture.
   void BeginTextureTarget(SDL_Texture* target, const Rect& area);

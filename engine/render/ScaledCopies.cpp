@@ -4,12 +4,11 @@
 
 #include <bit>
 
+#include "engine/render/KeptPictures.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
-
-constexpr std::uint64_t kSweepEvery = 30;  // frames between looks for unused copies
 
 std::uint64_t KeyOf(SDL_Texture* source, const SDL_Rect* part, int width, int height) {
   CacheKey key(std::bit_cast<std::uintptr_t>(source));
@@ -26,10 +25,7 @@ std::uint64_t KeyOf(SDL_Texture* source, const SDL_Rect* part, int width, int he
 
 ScaledCopies::ScaledCopies(Renderer& renderer) : renderer_(renderer) {}
 
-ScaledCopies::~ScaledCopies() {
-  for (auto& [key, copy] : copies_)
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-}
+ScaledCopies::~ScaledCopies() { FreePictures(copies_); }
 
 SDL_Texture* ScaledCopies::Find(SDL_Texture* source, const SDL_Rect* part, int width, int height) {
   if (!enabled || renderer_.drawingIntoTexture() || width <= 0 || height <= 0) return nullptr;
@@ -51,42 +47,27 @@ SDL_Texture* ScaledCopies::Find(SDL_Texture* source, const SDL_Rect* part, int w
 // Stretched as a scaled copy is: texel for texel into a clear picture, the
 // modulation and blending left for the copy.
 SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect* part, int width, int height) {
-  SDL_Texture* texture = renderer_.CreateTargetTexture(width, height);
-  if (!texture) return nullptr;
-  SDL_Renderer* sdl = renderer_.sdl();
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-  SDL_SetRenderTarget(sdl, texture);
-  SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-  SDL_RenderClear(sdl);
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureColorMod(source, &r, &g, &b);
-  SDL_GetTextureAlphaMod(source, &a);
-  SDL_GetTextureBlendMode(source, &blend);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  const SDL_Rect whole{0, 0, width, height};
-  SDL_RenderCopy(sdl, source, part, &whole);
-  SDL_SetTextureBlendMode(source, blend);
-  SDL_SetTextureColorMod(source, r, g, b);
-  SDL_SetTextureAlphaMod(source, a);
-  SDL_SetRenderTarget(sdl, previous);
-  renderer_.RestoreClip();
-  if (Renderer::IsOpaque(source)) Renderer::MarkOpaque(texture);
+  SDL_Texture* texture = renderer_.PaintNewPicture(width, height, [&](SDL_Renderer* sdl) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(sdl, source, part, &whole);
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+  });
+  if (texture && Renderer::IsOpaque(source)) Renderer::MarkOpaque(texture);
   return texture;
 }
 
 void ScaledCopies::EndFrame() {
-  ++frame_;
-  if (frame_ % kSweepEvery != 0) return;
-  std::erase_if(copies_, [this](const auto& entry) {
-    const Copy& copy = entry.second;
-    if (copy.lastUsedFrame + ShapeCache::kEvictFrames >= frame_) return false;
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-    return true;
-  });
+  if (++frame_ % kSweepEvery == 0) FreeUnusedPictures(copies_, frame_, ShapeCache::kEvictFrames);
 }
 
 }  // namespace engine

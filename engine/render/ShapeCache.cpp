@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/KeptPictures.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kSweepEvery = 30;  // frames between looks for unused pictures
 // Blending into the target rounds the alpha of opaque paint down by a few steps; such
 // texels are taken as opaque (and their colour as it is, not premultiplied).
 constexpr std::uint32_t kOpaqueFrom = 245;
@@ -52,10 +52,7 @@ CacheKey& CacheKey::Add(const ShapeStyle& s, float scale) {
 
 ShapeCache::ShapeCache(Renderer& renderer) : renderer_(renderer) {}
 
-ShapeCache::~ShapeCache() {
-  for (auto& [key, picture] : pictures_)
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-}
+ShapeCache::~ShapeCache() { FreePictures(pictures_); }
 
 std::optional<ShapeCache::Placement> ShapeCache::Place(std::uint64_t key, const Rect& area, Color tint,
                                                        bool oneLayer) const {
@@ -266,12 +263,7 @@ void ShapeCache::Copy(const Picture& picture, int x, int y, Color tint) {
 void ShapeCache::EndFrame() {
   ++frame_;
   if (frame_ % kSweepEvery != 0) return;
-  std::erase_if(pictures_, [this](const auto& entry) {
-    const Picture& picture = entry.second;
-    if (picture.lastUsedFrame + kEvictFrames >= frame_) return false;
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-    return true;
-  });
+  FreeUnusedPictures(pictures_, frame_, kEvictFrames);
   std::erase_if(sizes_, [this](const auto& entry) { return entry.second.frame + kEvictFrames < frame_; });
 }
 

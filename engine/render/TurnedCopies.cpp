@@ -5,21 +5,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/KeptPictures.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
-
-constexpr std::uint64_t kSweepEvery = 30;  // frames between looks for unused pictures
-
-}  // namespace
-
 TurnedCopies::TurnedCopies(Renderer& renderer) : renderer_(renderer) {}
 
-TurnedCopies::~TurnedCopies() {
-  for (auto& [key, copy] : copies_)
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-}
+TurnedCopies::~TurnedCopies() { FreePictures(copies_); }
 
 TurnedCopies::Placed TurnedCopies::Find(SDL_Texture* source, const std::array<SDL_FPoint, 4>& corners,
                                         const std::array<SDL_FPoint, 4>& texels) {
@@ -68,37 +60,21 @@ TurnedCopies::Placed TurnedCopies::Find(SDL_Texture* source, const std::array<SD
 // blending are left for the copy.
 SDL_Texture* TurnedCopies::Make(SDL_Texture* source, const std::array<SDL_FPoint, 4>& corners,
                                 const std::array<SDL_FPoint, 4>& texels, int width, int height) {
-  SDL_Texture* texture = renderer_.CreateTargetTexture(width, height);
-  if (!texture) return nullptr;
-  SDL_Renderer* sdl = renderer_.sdl();
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-  SDL_SetRenderTarget(sdl, texture);
-  SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-  SDL_RenderClear(sdl);
-  SDL_Vertex vertices[4];
-  for (std::size_t i = 0; i < 4; ++i) vertices[i] = {corners[i], {255, 255, 255, 255}, texels[i]};
-  const int indices[] = {0, 1, 2, 0, 2, 3};
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(source, &blend);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(sdl, source, vertices, 4, indices, 6);
-  SDL_SetTextureBlendMode(source, blend);
-  SDL_SetRenderTarget(sdl, previous);
-  renderer_.RestoreClip();
-  return texture;
+  return renderer_.PaintNewPicture(width, height, [&](SDL_Renderer* sdl) {
+    SDL_Vertex vertices[4];
+    for (std::size_t i = 0; i < 4; ++i) vertices[i] = {corners[i], {255, 255, 255, 255}, texels[i]};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(sdl, source, vertices, 4, indices, 6);
+    SDL_SetTextureBlendMode(source, blend);
+  });
 }
 
 void TurnedCopies::EndFrame() {
-  ++frame_;
-  if (frame_ % kSweepEvery != 0) return;
-  std::erase_if(copies_, [this](const auto& entry) {
-    const Copy& copy = entry.second;
-    if (copy.lastUsedFrame + ShapeCache::kEvictFrames >= frame_) return false;
-    pixels_ -= copy.pixels;
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-    return true;
-  });
+  if (++frame_ % kSweepEvery == 0)
+    FreeUnusedPictures(copies_, frame_, ShapeCache::kEvictFrames, [this](const Copy& copy) { pixels_ -= copy.pixels; });
 }
 
 }  // namespace engine
