@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/ui/ActiveControls.h"
 #include "engine/ui/EventSystem.h"
 
@@ -29,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool ReadNumber(std::string_view word, T& out) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  const auto [end, error] = engine::FromChars(word.data(), word.data() + word.size(), out);
   return error == std::errc() && end == word.data() + word.size();
 }
 

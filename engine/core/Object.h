@@ -86,6 +86,10 @@ class Ref {
 template <>
 struct std::hash<engine::ObjectId> {
   std::size_t operator()(const engine::ObjectId& id) const noexcept {
-    return (static_cast<std::size_t>(id.generation) << 32) ^ id.slot;
+    // Shifting by 32 only where size_t has the room: on a 32-bit target it is undefined.
+    if constexpr (sizeof(std::size_t) >= 8)
+      return static_cast<std::size_t>((std::uint64_t{id.generation} << 32) | id.slot);
+    else
+      return id.slot ^ static_cast<std::size_t>(id.generation * 0x9E3779B9u);
   }
 };

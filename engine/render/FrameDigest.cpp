@@ -1,10 +1,10 @@
 #include "engine/render/FrameDigest.h"
 
-#include <bit>
+#include "engine/platform/StdCompat.h"
 
 namespace engine {
 
-void FrameDigest::Mix(float v) { Mix(std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+void FrameDigest::Mix(float v) { Mix(std::uint64_t{engine::BitCast<std::uint32_t>(v)}); }
 
 void FrameDigest::Mix(const Rect& r) { Mix(r.x), Mix(r.y), Mix(r.width), Mix(r.height); }
 

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <bit>
-
+#include "engine/platform/StdCompat.h"
 #include "engine/render/KeptPictures.h"
 #include "engine/render/Renderer.h"
 
@@ -11,7 +10,7 @@ namespace engine {
 namespace {
 
 std::uint64_t KeyOf(SDL_Texture* source, const SDL_Rect* part, int width, int height) {
-  CacheKey key(std::bit_cast<std::uintptr_t>(source));
+  CacheKey key(engine::BitCast<std::uintptr_t>(source));
   if (part)
     key.Add(std::uint64_t{1})
         .Add(static_cast<std::uint64_t>(part->x))

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/platform/StdCompat.h"
 #include "engine/render/KeptPictures.h"
 #include "engine/render/Renderer.h"
 
@@ -33,7 +33,7 @@ TurnedCopies::Placed TurnedCopies::Find(SDL_Texture* source, const std::array<SD
     x1 = std::max(x1, p.x);
     y1 = std::max(y1, p.y);
   }
-  CacheKey key(std::bit_cast<std::uintptr_t>(source));
+  CacheKey key(engine::BitCast<std::uintptr_t>(source));
   for (std::size_t i = 0; i < 4; ++i) {
     key.Add(static_cast<std::uint64_t>(at[i].x - x0)).Add(static_cast<std::uint64_t>(at[i].y - y0));
     key.Add(static_cast<std::uint64_t>(texel[i].x)).Add(static_cast<std::uint64_t>(texel[i].y));

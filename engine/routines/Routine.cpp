@@ -90,15 +90,15 @@ void RoutineRoom::Release() noexcept {
   scheduler_ = nullptr;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   RoutineTask* task = p.task;
   if (p.continuation && task && !task->stopped) {
     task->current = p.continuation;
-    return p.continuation;  // the awaiting routine goes on at once
+    task->handOver = true;  // the awaiting routine goes on at once
+    return;
   }
   if (task) task->finished = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -112,12 +112,17 @@ void Routine::promise_type::unhandled_exception() {
   if (task) task->stopped = true;  // the whole chain of nested routines ends
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+bool Routine::await_suspend(Handle parent) noexcept {
   promise_type& p = handle_.promise();
   p.continuation = parent;
   p.task = parent.promise().task;
-  if (p.task) p.task->current = handle_;
-  return handle_;
+  if (!p.task) {  // not started by a scheduler: run it here; its waits do nothing
+    handle_.resume();
+    return false;
+  }
+  p.task->current = handle_;
+  p.task->handOver = true;
+  return true;
 }
 
 namespace detail {

@@ -1,9 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/platform/StdCompat.h"
 
 namespace engine {
 
@@ -26,19 +27,19 @@ struct RoutineHandle {
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     RoutineTask* task = nullptr;
-    std::coroutine_handle<> continuation;  // the routine waiting for this nested one
+    coro::coroutine_handle<> continuation;  // the routine waiting for this nested one
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception();
@@ -60,9 +61,12 @@ class Routine {
 
   bool IsValid() const { return static_cast<bool>(handle_); }
 
-  // Awaiting a routine runs it nested inside the awaiting one.
+  // Awaiting a routine runs it nested inside the awaiting one. The hand-over to the
+  // nested routine, and back when it ends, goes through the scheduler's loop rather
+  // than a symmetric transfer: that needs tail calls, which not every browser's
+  // WebAssembly has, and a loop keeps the stack flat on every target.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  bool await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
  private:

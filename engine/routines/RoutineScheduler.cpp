@@ -56,7 +56,7 @@ void RoutineScheduler::KeepTaskRoom(int count) {
     spare_.push_back(std::make_unique<RoutineTask>());
 }
 
-void RoutineScheduler::BeginWait(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
+void RoutineScheduler::BeginWait(RoutineTask& task, coro::coroutine_handle<> h, WaitKind kind, double seconds,
                                  std::function<bool()> condition) {
   task.current = h;
   task.wait = kind;
@@ -69,7 +69,10 @@ void RoutineScheduler::BeginWait(RoutineTask& task, std::coroutine_handle<> h, W
 void RoutineScheduler::Resume(RoutineTask& task) {
   task.running = true;
   task.wait = WaitKind::None;
-  task.current.resume();
+  do {
+    task.handOver = false;
+    task.current.resume();
+  } while (task.handOver && !task.stopped);
   task.running = false;
   if (task.finished || task.stopped) Release(task);
 }

@@ -16,12 +16,13 @@ struct RoutineTask {
   std::uint64_t id = 0;
   Ref<Component> owner;
   Routine root;
-  std::coroutine_handle<> current;
+  coro::coroutine_handle<> current;
   WaitKind wait = WaitKind::None;
   double until = 0;
   std::uint64_t frameRequested = 0;
   std::function<bool()> condition;
   bool running = false;
+  bool handOver = false;  // `current` changed to a nested routine or back to its caller: resume it
   bool finished = false;
   bool stopped = false;
 };
@@ -49,7 +50,7 @@ class RoutineScheduler {
   void KeepTaskRoom(int count);
 
   // Called by the awaitables.
-  void BeginWait(RoutineTask& task, std::coroutine_handle<> h, WaitKind kind, double seconds,
+  void BeginWait(RoutineTask& task, coro::coroutine_handle<> h, WaitKind kind, double seconds,
                  std::function<bool()> condition);
 
  private:

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/StdCompat.h"
+
 namespace engine {
 namespace {
 
@@ -75,7 +77,7 @@ std::optional<Clock::TimePoint> ParseUtc(std::string_view text) {
     return std::nullopt;
   auto number = [&](std::size_t at, std::size_t len, int& out) {
     const char* first = text.data() + at;
-    return std::from_chars(first, first + len, out).ptr == first + len;
+    return engine::FromChars(first, first + len, out).ptr == first + len;
   };
   if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) || !number(14, 2, mi) ||
       !number(17, 2, s) || !number(20, 3, ms))
@@ -385,7 +387,7 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
   if (!text) return fallback;
   int value = 0;
   const char* end = text->data() + text->size();
-  if (std::from_chars(text->data(), end, value).ptr == end) return value;
+  if (engine::FromChars(text->data(), end, value).ptr == end) return value;
   Log::Warning("Preference {0} is not a whole number (\"{1}\"); using {2}", key, *text, fallback);
   return fallback;
 }
@@ -395,7 +397,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
   if (!text) return fallback;
   float value = 0;
   const char* end = text->data() + text->size();
-  if (std::from_chars(text->data(), end, value).ptr == end) return value;
+  if (engine::FromChars(text->data(), end, value).ptr == end) return value;
   Log::Warning("Preference {0} is not a number (\"{1}\"); using {2}", key, *text, fallback);
   return fallback;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/render/SpriteMap.h"
 #include "engine/ui/Utf8.h"
 
@@ -47,7 +48,7 @@ std::optional<float> ParseSizeValue(std::string_view v, float baseSize) {
   const bool percent = !v.empty() && v.back() == '%';
   if (percent) v.remove_suffix(1);
   float number = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+  auto [end, ec] = engine::FromChars(v.data(), v.data() + v.size(), number);
   if (ec != std::errc() || end != v.data() + v.size() || v.empty() || number <= 0) return std::nullopt;
   return percent ? baseSize * number / 100 : number;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/render/LookReader.h"
 #include "engine/resources/Resources.h"
 
@@ -83,7 +84,7 @@ const Entry<Looks::Weapons, WeaponLook> kWeapons[] = {
 /// A hero id as the file writes it, a member name; nothing for other text.
 std::optional<int> HeroId(const std::string& name) {
   int id = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  const auto [end, error] = engine::FromChars(name.data(), name.data() + name.size(), id);
   if (error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
   return id;
 }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/StdCompat.h"
+
 namespace Tavrin::Data {
 namespace {
 
@@ -53,7 +55,7 @@ bool Digits(std::string_view text, std::size_t& at, int digits, int& out) {
   const char* end = begin + digits;
   for (const char* c = begin; c != end; ++c)
     if (*c < '0' || *c > '9') return false;
-  std::from_chars(begin, end, out);
+  engine::FromChars(begin, end, out);
   at += static_cast<std::size_t>(digits);
   return true;
 }

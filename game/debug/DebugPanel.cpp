@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/platform/StdCompat.h"
 #include "game/data/DataManager.h"
 #include "game/ui/UIManager.h"
 
@@ -28,7 +29,7 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
   text = Trimmed(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

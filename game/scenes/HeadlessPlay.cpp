@@ -9,6 +9,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleHooks.h"
@@ -244,7 +245,7 @@ bool ParsePlayTarget(std::string_view text, int& chapter, int& level) {
   const auto dash = text.find('-');
   if (dash == std::string_view::npos) return false;
   const auto number = [](std::string_view part, int& out) {
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+    const auto [end, ec] = engine::FromChars(part.data(), part.data() + part.size(), out);
     return ec == std::errc{} && end == part.data() + part.size() && out > 0;
   };
   return number(text.substr(0, dash), chapter) && number(text.substr(dash + 1), level);

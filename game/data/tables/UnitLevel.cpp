@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 
 namespace Tavrin::Data {
 namespace {
@@ -32,7 +33,7 @@ T ParseCell(const SheetRows& sheet, int row, int col) {
   const std::string* cell = CellAt(sheet, row, col);
   const std::string_view text = Trimmed(cell ? std::string_view(*cell) : std::string_view());
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
     throw std::invalid_argument(fmt::format("row {0}, column {1}: \"{2}\" is not a number", row, col, text));
   return value;

@@ -12,11 +12,11 @@ namespace Tavrin::UI::Lobby {
 
 namespace {
 
-constexpr engine::Vec2 PAGE_SIZE{820, 960};
+constexpr engine::Vec2 kPageSize{820, 960};
 
 void BuildPage(engine::GameObject& root) {
   auto* rt = root.AddComponent<engine::ui::RectTransform>();
-  rt->sizeDelta = PAGE_SIZE;
+  rt->sizeDelta = kPageSize;
   auto* cell = root.AddComponent<ChapterCell>();
 
   engine::ui::RectTransform* card = Look::Node(root, "Card", {0.5f, 0.5f}, {}, {720, 920});

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/storage/SaveStore.h"
 #include "game/data/DateText.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -50,7 +51,7 @@ std::int32_t DailyRewards::ReadLastReward() const {
   const std::string text = Prefs().GetString(key);
   std::int32_t day = -1;
   const char* end = text.data() + text.size();
-  const bool whole = std::from_chars(text.data(), end, day).ptr == end;
+  const bool whole = engine::FromChars(text.data(), end, day).ptr == end;
   if (whole && day >= 0 && day <= static_cast<std::int32_t>(rewards.size())) return day;
   if (!warnedDay_)
     engine::Log::Warning("Daily calendar: the saved last day \"{0}\" is not one of its {1} days; the run starts again",

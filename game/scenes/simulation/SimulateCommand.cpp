@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 
+#include "engine/platform/StdCompat.h"
 #include "game/scenes/simulation/CampaignReport.h"
 #include "game/scenes/simulation/CurveChart.h"
 
@@ -150,7 +151,7 @@ int RunSimulation(const SimulateOptions& options, std::ostream& out) {
 bool ParseSeeds(std::string_view text, std::vector<std::uint64_t>& seeds) {
   seeds.clear();
   const auto number = [](std::string_view part, std::uint64_t& value) {
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    const auto [end, ec] = engine::FromChars(part.data(), part.data() + part.size(), value);
     return ec == std::errc{} && end == part.data() + part.size();
   };
   while (!text.empty()) {

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/storage/SaveStore.h"
 
 namespace Tavrin::Services {
@@ -36,7 +37,7 @@ std::optional<std::int64_t> WholeNumber(const nlohmann::json& v) {
   if (v.is_string()) {
     const auto& text = v.get_ref<const std::string&>();
     std::int64_t out = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), out);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return out;
   }
@@ -52,7 +53,7 @@ std::optional<double> FiniteNumber(const nlohmann::json& v) {
     out = v.get<bool>() ? 1 : 0;
   } else if (v.is_string()) {
     const auto& text = v.get_ref<const std::string&>();
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), out);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   } else {
     return std::nullopt;
