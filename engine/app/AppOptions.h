@@ -12,6 +12,7 @@ struct AppOptions {
   bool dumpUi = false;             // print the controls on screen at frame `frames` as JSON (implies headless)
   bool sample = false;             // the program starts its sample scene (examples/sample) instead of the game
   float frameStep = 1.0f / 60.0f;  // seconds per headless frame
+  int fastFrames = 1;              // window: frames of a fixed step run per shown frame (tests that play fast)
   int windowWidth = 540;           // window size in screen points (portrait)
   int windowHeight = 960;
   std::string title = "Tavrin";

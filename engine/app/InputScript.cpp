@@ -7,11 +7,10 @@
 #include <utility>
 #include <variant>
 
+#include "engine/app/TapTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/StdCompat.h"
-#include "engine/ui/ActiveControls.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -100,18 +99,6 @@ bool IsPointer(InputScript::Action action) {
          action == InputScript::Action::Move;
 }
 
-bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* of) {
-  for (const GameObject* o = of; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
-std::string PathList(const std::vector<ui::ControlInfo>& controls) {
-  std::string list;
-  for (const ui::ControlInfo& c : controls) list += (list.empty() ? "" : ", ") + c.path;
-  return list;
-}
-
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
@@ -196,25 +183,11 @@ std::optional<std::string> InputScript::Apply(std::uint64_t frame, Input& input)
 }
 
 std::optional<std::string> InputScript::Tap(const Event& event, Input& input) {
-  const auto failed = [&](const std::string& why) {
-    return fmt::format("{0} line {1}: tap {2} at frame {3}: {4}", source_, event.line, event.target, event.frame, why);
-  };
-  const std::vector<ui::ControlInfo> found = ui::FindControls(ui::ActiveControls(), event.target);
-  if (found.empty()) return failed("no active control has this path or name");
-  if (found.size() > 1) return failed(fmt::format("{0} controls match: {1}", found.size(), PathList(found)));
-  const ui::ControlInfo& control = found.front();
-  if (!control.interactable) return failed("the control is not interactable");
-  const Vec2 centre = control.rect.Center();
-  if (centre.x < 0 || centre.x > Input::kCanvasWidth || centre.y < 0 || centre.y > input.canvasHeight())
-    return failed("the control's centre is off the screen");
-  // The pointer must reach it: a popup or a panel over it would take the tap instead.
-  if (const ui::EventSystem* events = ui::EventSystem::Find()) {
-    const ui::RaycastHit hit = events->Raycast(centre);
-    if (!hit || !IsSelfOrAncestor(control.object.Get(), hit.object.Get()))
-      return failed(hit ? "it is covered by " + ui::ObjectPath(*hit.object) : "nothing there takes the pointer");
-  }
-  input.PointerPress(centre);
-  releaseNext_ = centre;
+  const std::variant<Vec2, std::string> point = FindTapPoint(event.target, input);
+  if (const auto* why = std::get_if<std::string>(&point))
+    return fmt::format("{0} line {1}: tap {2} at frame {3}: {4}", source_, event.line, event.target, event.frame, *why);
+  input.PointerPress(std::get<Vec2>(point));
+  releaseNext_ = std::get<Vec2>(point);
   return std::nullopt;
 }
 

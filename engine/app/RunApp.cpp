@@ -4,8 +4,8 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/InputScript.h"
-#include "engine/app/SdlApp.h"
 #include "engine/log/Log.h"
+#include "engine/platform/WindowedApp.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
@@ -67,12 +67,9 @@ int RunApp(const AppOptions& options, const std::function<void(Engine&)>& startG
     return 1;
   }
   if (options.headless || !options.screenshot.empty() || options.dumpUi) return RunHeadless(options, startGame);
-  SdlApp app(options);
-  if (!app.Open()) {
-    Log::Warning("No window could be opened; running headless instead");
-    return RunHeadless(options, startGame);
-  }
-  return app.Run(startGame);
+  if (const std::optional<int> code = platform::RunWindowed(options, startGame)) return *code;
+  Log::Warning("No window could be opened; running headless instead");
+  return RunHeadless(options, startGame);
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
 SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {}
 
 SdlApp::~SdlApp() {
+  Finish();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_Quit();  // the app owns SDL for its run; this also closes SDL's D-Bus link
@@ -143,15 +144,15 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: closing_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: SetPaused(true, engine); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, engine); break;
+    case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true, engine); break;
+        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine); break;
+        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
           if (render_) render_->Redraw();  // the window lost what it showed
           break;
@@ -200,67 +201,97 @@ void SdlApp::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void SdlApp::SetPaused(bool paused, Engine& engine) {
+void SdlApp::SetPaused(bool paused) {
+  if (paused == paused_) return;
   paused_ = paused;
-  engine.ApplicationPause(paused);  // the phone may end a backgrounded app without another word
+  if (!engine_) return;
+  if (paused) {
+    // A finger lifted while away must not stay pressed.
+    if (engine_->input().GetPointer()) engine_->input().PointerRelease(engine_->input().PointerPosition());
+    primaryFinger_ = -1;
+  } else {
+    resync_ = true;                  // the time away is not game time
+    if (render_) render_->Redraw();  // a window shown again may have lost its picture
+  }
+  engine_->ApplicationPause(paused);  // the phone may end a backgrounded app without another word
 }
 
 void SdlApp::WaitWhilePaused(Engine& engine) {
-  // A finger lifted while away must not stay pressed.
-  if (engine.input().GetPointer()) engine.input().PointerRelease(engine.input().PointerPosition());
-  primaryFinger_ = -1;
   SDL_Event event;
   while (paused_ && !closing_ && !QuitRequested() && SDL_WaitEvent(&event)) HandleEvent(event, engine);
-  if (render_) render_->Redraw();  // a window shown again may have lost its picture
+}
+
+void SdlApp::Start(const std::function<void(Engine&)>& startGame) {
+  engine_ = std::make_unique<Engine>();
+  render_ =
+      &engine_->AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
+  render_->skipUnchanged = true;                               // a still screen costs its updates only
+  engine_->input().SetCanvasHeight(viewport_.canvasHeight());  // the screens are laid out for the window's shape
+  startGame(*engine_);
+}
+
+SdlApp::Step SdlApp::RunStep(double now) {
+  Engine& engine = *engine_;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, engine);
+  if (closing_ || QuitRequested()) return Step::Done;
+  if (paused_) return Step::Paused;
+  const int target = engine.time().targetFrameRate;
+  const double period = 1.0 / (target > 0 ? target : 60);
+  double delta = now - last_;
+  last_ = now;
+  if (resync_) {
+    delta = period;
+    resync_ = false;
+  }
+  // Tests in a browser play faster than the screen refreshes: several frames of a fixed step each.
+  const int runs = options_.fastFrames > 1 ? options_.fastFrames : 1;
+  if (runs > 1) delta = period;
+  for (int i = 0; i < runs; ++i) {
+    ++frame_;
+    if (script_ && script_->Apply(frame_, engine.input())) return Step::Failed;  // a tap found nothing to tap
+    engine.Frame(static_cast<float>(delta));
+    textRequests_.Apply(engine.input().text(), window_, viewport_);
+    if (options_.frames > 0 && frame_ >= static_cast<std::uint64_t>(options_.frames)) return Step::Done;
+    if (closing_ || QuitRequested()) return Step::Done;
+  }
+  return Step::Ran;
+}
+
+void SdlApp::Finish() {
+  if (!engine_) return;
+  engine_->ApplicationQuit();
+  render_ = nullptr;
+  engine_.reset();
 }
 
 int SdlApp::Run(const std::function<void(Engine&)>& startGame) {
-  {
-    Engine engine;  // goes before the SDL renderer its textures belong to
-    render_ =
-        &engine.AddSystem(std::make_unique<RenderSystem>(sdlRenderer_, [this] { SDL_RenderPresent(sdlRenderer_); }));
-    render_->skipUnchanged = true;                             // a still screen costs its updates only
-    engine.input().SetCanvasHeight(viewport_.canvasHeight());  // the screens are laid out for the window's shape
-    startGame(engine);
-
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double last = now(), deadline = last;
-    bool resync = true;
-    for (std::uint64_t frame = 1; !closing_ && !QuitRequested(); ++frame) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) HandleEvent(event, engine);
-      if (paused_) {
-        WaitWhilePaused(engine);
-        resync = true;  // the time away is not game time
-        --frame;
-        continue;
-      }
-      const int target = engine.time().targetFrameRate;
-      const double period = 1.0 / (target > 0 ? target : 60);
-      const double start = now();
-      double delta = start - last;
-      last = start;
-      if (resync) {
-        delta = period;
-        deadline = start;
-        resync = false;
-      }
-      if (script_ && script_->Apply(frame, engine.input())) return 2;  // a tap found nothing to tap
-      engine.Frame(static_cast<float>(delta));
-      textRequests_.Apply(engine.input().text(), window_, viewport_);
-      if (options_.frames > 0 && frame >= static_cast<std::uint64_t>(options_.frames)) break;
-
-      deadline += period;
-      const double remaining = deadline - now();
-      if (remaining > 0)
-        SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
-      else if (remaining < -period)
-        deadline = now();  // far behind: do not rush to catch up
+  Start(startGame);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  double deadline = now();
+  for (;;) {
+    const double start = now();
+    const bool resynced = resync_;
+    const Step step = RunStep(start);
+    if (step == Step::Failed) return 2;
+    if (step == Step::Done) break;
+    if (step == Step::Paused) {
+      WaitWhilePaused(*engine_);
+      deadline = now();
+      continue;
     }
-    engine.ApplicationQuit();
-    render_ = nullptr;
+    if (resynced) deadline = start;
+    const int target = engine_->time().targetFrameRate;
+    const double period = 1.0 / (target > 0 ? target : 60);
+    deadline += period;
+    const double remaining = deadline - now();
+    if (remaining > 0)
+      SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+    else if (remaining < -period)
+      deadline = now();  // far behind: do not rush to catch up
   }
+  Finish();
   return 0;
 }
 

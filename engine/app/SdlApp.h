@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/app/AppOptions.h"
@@ -33,23 +34,38 @@ class SdlApp {
   /// Runs until the window closes or the game quits; the exit code.
   int Run(const std::function<void(Engine&)>& startGame);
 
+  // The loop in steps, for a platform whose own loop calls the app once a frame (the browser's).
+  /// Makes the engine and builds the game on it.
+  void Start(const std::function<void(Engine&)>& startGame);
+  enum class Step { Ran, Paused, Done, Failed };
+  /// Handles the waiting events and runs one frame (or `fastFrames` of them) at time `now` in seconds.
+  Step RunStep(double now);
+  /// Tells the game it is quitting and frees the engine.
+  void Finish();
+  /// Pauses or resumes at once, from outside the event queue (a hidden page gets no more frames).
+  void SetPaused(bool paused);
+  Engine* engine() { return engine_.get(); }
+
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
   /// Window points (mouse) or 0..1 of the window (touch) to canvas pixels.
   Vec2 PointsToCanvas(float x, float y) const;
   Vec2 NormalizedToCanvas(float x, float y) const;
   void UpdateViewport();
-  void SetPaused(bool paused, Engine& engine);
   void WaitWhilePaused(Engine& engine);
 
   AppOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Engine> engine_;  // made by Start; freed before the SDL renderer its textures belong to
   RenderSystem* render_ = nullptr;  // the running engine's
   CanvasViewport viewport_;
   std::optional<InputScript> script_;
   TextInputRequests textRequests_;
   std::int64_t primaryFinger_ = -1;  // the finger that acts as the pointer
+  std::uint64_t frame_ = 0;
+  double last_ = 0;
+  bool resync_ = true;  // the next frame's delta is one period, not the time since the last
   bool paused_ = false;
   bool closing_ = false;
   bool videoStarted_ = false;

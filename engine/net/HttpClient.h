@@ -35,6 +35,9 @@ class HttpClient : public EngineSystem {
 
   void AfterUpdate() override;
 
+  /// The platform's part: it makes the transfers (engine/net/HttpWorker.h).
+  class Worker;
+
  private:
   struct Outcome {
     std::shared_ptr<HttpRequest> request;
@@ -44,8 +47,6 @@ class HttpClient : public EngineSystem {
     std::vector<std::uint8_t> data;
     HttpHeaders headers;
   };
-  class Worker;
-
   void Deliver();
 
   HttpOptions defaults_;

@@ -65,7 +65,7 @@ class HttpRequest {
   bool aborted() const { return aborted_.load(std::memory_order_relaxed); }
 
  private:
-  friend class HttpClient;
+  friend class HttpClient;  // and its platform's worker
   void Finish(HttpResult result, long code, std::string error, std::vector<std::uint8_t> data, HttpHeaders headers);
 
   std::string url_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SaveFiles.h"
 
 namespace engine {
 namespace {
@@ -34,14 +35,16 @@ DurableQueue::DurableQueue(std::filesystem::path file, std::string table, std::s
   }
   // Another connection (the save store) may hold the file for a moment.
   sqlite3_busy_timeout(db_, 5000);
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+  if (!Exec(platform::SaveJournalPragmas()) || !Exec("PRAGMA synchronous=FULL") ||
       !Exec("CREATE TABLE IF NOT EXISTS " + table_ + "(seq INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)") ||
       !Exec("CREATE TABLE IF NOT EXISTS " + table_ + "_dropped(id INTEGER PRIMARY KEY CHECK(id = 0), n INTEGER)") ||
       !Exec("INSERT OR IGNORE INTO " + table_ + "_dropped(id, n) VALUES(0, 0)")) {
     Log::Error("Could not prepare the queue {0} in {1}: {2}", table_, file_.string(), sqlite3_errmsg(db_));
     sqlite3_close(db_);
     db_ = nullptr;
+    return;
   }
+  platform::WatchCommits(db_);
 }
 
 DurableQueue::~DurableQueue() { sqlite3_close(db_); }

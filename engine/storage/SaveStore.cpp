@@ -1,12 +1,12 @@
 #include "engine/storage/SaveStore.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/SaveFiles.h"
 #include "engine/platform/StdCompat.h"
 
 namespace engine {
@@ -16,9 +16,6 @@ namespace {
 // a kill at any instant leaves the last committed value. synchronous=NORMAL
 // with WAL loses no commit to a killed process (the OS still holds the pages);
 // only a power cut may drop the last commits, never leaving a mixture.
-constexpr const char* OPEN_PRAGMAS =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;";
 constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " value TEXT NOT NULL) WITHOUT ROWID;"
@@ -99,10 +96,11 @@ SaveStore::SaveStore(std::filesystem::path file, Access access)
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db_, OPEN_PRAGMAS, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, platform::SaveJournalPragmas(), nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK) {
       writable_ = true;
       sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+      platform::WatchCommits(db_);
       return;
     }
     Log::Error("Save store {0} cannot be written ({1}); progress is kept in memory only", name,
@@ -145,11 +143,7 @@ void SaveStore::SetDataFolder(std::filesystem::path folder) {
 std::filesystem::path SaveStore::DataFolder() {
   if (const auto& folder = TheShared().folder) return *folder;
   if (const char* env = std::getenv("TAVRIN_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("Tavrin", "Tavrin")) {
-    std::filesystem::path folder(pref);
-    SDL_free(pref);
-    return folder;
-  }
+  if (std::filesystem::path folder = platform::UserDataFolder(); !folder.empty()) return folder;
   Log::Once(LogLevel::Warning, "No per-user data folder on this platform; saving next to the game");
   return "TavrinData";
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Network.h"
 
 namespace Tavrin::Services {
 namespace {
@@ -82,7 +83,7 @@ void NetworkReachability::Reset() {
 }
 
 bool NetworkReachability::IsReachable() {
-  if (settings.simulateOffline) return false;
+  if (settings.simulateOffline || !engine::platform::DeviceOnline()) return false;
   if (settings.host.empty()) return true;
   const Clock::time_point now = Clock::now();
   if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

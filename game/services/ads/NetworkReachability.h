@@ -6,7 +6,8 @@
 
 namespace Tavrin::Services {
 
-/// Whether the device can reach the network: a TCP connection to a configured
+/// Whether the device can reach the network: it says it is online (a browser
+/// knows; elsewhere it counts as online) and a TCP connection to a configured
 /// host answers within a short time-out. With no host configured the network
 /// counts as reachable; `simulateOffline` says it is not, for trying the
 /// offline paths. Defaults come from $TAVRIN_NET_CHECK ("host:port") and
