@@ -7,6 +7,16 @@ set(TAVRIN_CONTENT_VERSION "1.0")
 set(TAVRIN_CONTENT_VERSION_CODE 1)
 # The shipped index is read for its chapter count only; its links are never fetched.
 set(TAVRIN_CONTENT_LINK_BASE "https://content.tavrin.invalid/${TAVRIN_CONTENT_VERSION}")
+# The browser build has no authoring tool of its own: it runs the desktop build's.
+if(EMSCRIPTEN)
+  set(TAVRIN_HOST_AUTHOR "" CACHE FILEPATH "The desktop build's tavrin-author, which makes the shipped chapter files")
+  if(NOT EXISTS "${TAVRIN_HOST_AUTHOR}")
+    message(FATAL_ERROR "Set TAVRIN_HOST_AUTHOR to a desktop build's tavrin-author (./web.sh does)")
+  endif()
+  set(author "${TAVRIN_HOST_AUTHOR}")
+else()
+  set(author tavrin-author)
+endif()
 
 file(GLOB TAVRIN_CHAPTER_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${TAVRIN_CONTENT_SOURCE}/chapter*)
 list(SORT TAVRIN_CHAPTER_FOLDERS)
@@ -25,8 +35,8 @@ foreach(folder IN LISTS TAVRIN_CHAPTER_FOLDERS)
   file(GLOB sheets CONFIGURE_DEPENDS ${folder}/*.csv)
   add_custom_command(
     OUTPUT ${TAVRIN_MAPCACHE}/${id}.json
-    COMMAND tavrin-author --quiet import-chapter ${folder} --out ${TAVRIN_MAPCACHE}
-    DEPENDS tavrin-author ${sheets}
+    COMMAND ${author} --quiet import-chapter ${folder} --out ${TAVRIN_MAPCACHE}
+    DEPENDS ${author} ${sheets}
     COMMENT "Chapter ${id}: content/${name} -> Resources/MapCache/${id}.json"
     VERBATIM)
   list(APPEND TAVRIN_CONTENT_FILES ${TAVRIN_MAPCACHE}/${id}.json)
@@ -34,10 +44,10 @@ endforeach()
 
 add_custom_command(
   OUTPUT ${TAVRIN_MAPCACHE}/world.json
-  COMMAND tavrin-author --quiet write-world --out ${TAVRIN_MAPCACHE}/world.json --version ${TAVRIN_CONTENT_VERSION}
+  COMMAND ${author} --quiet write-world --out ${TAVRIN_MAPCACHE}/world.json --version ${TAVRIN_CONTENT_VERSION}
           --version-code ${TAVRIN_CONTENT_VERSION_CODE} --chapters ${TAVRIN_CHAPTER_COUNT}
           --link-base ${TAVRIN_CONTENT_LINK_BASE}
-  DEPENDS tavrin-author ${CMAKE_CURRENT_LIST_FILE}
+  DEPENDS ${author} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "World index of ${TAVRIN_CHAPTER_COUNT} chapters -> Resources/MapCache/world.json"
   VERBATIM)
 list(APPEND TAVRIN_CONTENT_FILES ${TAVRIN_MAPCACHE}/world.json)

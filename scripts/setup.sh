@@ -2,16 +2,17 @@
 # Installs what is missing (Debian packages, the picture set from npm), then
 # configures and builds one build tree. Sourced by play.sh and test.sh.
 #   setup_build <build-dir> <cmake-build-type> <target|all> [extra cmake args...]
+# TAVRIN_EXTRA_PACKAGES names one more package list to install (the browser build's).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 missing_packages() {
   local pkg
-  while read -r pkg; do
+  cat "$ROOT/scripts/debian-packages.txt" ${TAVRIN_EXTRA_PACKAGES:+"$TAVRIN_EXTRA_PACKAGES"} | while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
-  done < "$ROOT/scripts/debian-packages.txt"
+  done
   # npm may come with a Node.js from elsewhere (NodeSource ships it inside nodejs).
   command -v npm >/dev/null 2>&1 || echo "nodejs npm"
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 #include "engine/app/RunApp.h"
 #include "engine/app/SdlTextEvents.h"
@@ -249,6 +250,11 @@ SdlApp::Step SdlApp::RunStep(double now) {
   if (runs > 1) delta = period;
   for (int i = 0; i < runs; ++i) {
     ++frame_;
+    if (tapRelease_) engine.input().PointerRelease(*std::exchange(tapRelease_, std::nullopt));
+    if (tapPress_) {
+      engine.input().PointerPress(*tapPress_);
+      tapRelease_ = std::exchange(tapPress_, std::nullopt);
+    }
     if (script_ && script_->Apply(frame_, engine.input())) return Step::Failed;  // a tap found nothing to tap
     engine.Frame(static_cast<float>(delta));
     textRequests_.Apply(engine.input().text(), window_, viewport_);

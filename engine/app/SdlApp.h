@@ -45,6 +45,8 @@ class SdlApp {
   /// Pauses or resumes at once, from outside the event queue (a hidden page gets no more frames).
   void SetPaused(bool paused);
   Engine* engine() { return engine_.get(); }
+  /// A tap at a canvas point: pressed on the next frame, released on the one after.
+  void QueueTap(Vec2 point) { tapPress_ = point; }
 
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
@@ -61,6 +63,7 @@ class SdlApp {
   RenderSystem* render_ = nullptr;  // the running engine's
   CanvasViewport viewport_;
   std::optional<InputScript> script_;
+  std::optional<Vec2> tapPress_, tapRelease_;
   TextInputRequests textRequests_;
   std::int64_t primaryFinger_ = -1;  // the finger that acts as the pointer
   std::uint64_t frame_ = 0;

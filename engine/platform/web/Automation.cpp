@@ -1,0 +1,60 @@
+// The page drives the game by name, as input scripts and --dump-ui do on the
+// desktop: tests and store screenshots call these through Module.ccall.
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <variant>
+
+#include "engine/app/SdlApp.h"
+#include "engine/app/TapTarget.h"
+#include "engine/platform/WebApp.h"
+#include "engine/ui/ActiveControls.h"
+
+namespace {
+
+std::string gAnswer;  // the last answer, read by the page before the next call
+
+engine::Engine* RunningEngine() {
+  engine::SdlApp* app = engine::platform::RunningApp();
+  return app ? app->engine() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// Frames run so far; 0 before the first.
+EMSCRIPTEN_KEEPALIVE double tavrin_frame() {
+  engine::Engine* engine = RunningEngine();
+  return engine ? static_cast<double>(engine->time().frameCount) : 0;
+}
+
+/// What a tap can reach now, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tavrin_dump_ui() {
+  engine::Engine* engine = RunningEngine();
+  gAnswer = engine::ui::ControlsJson(engine ? engine::ui::ActiveControls() : std::vector<engine::ui::ControlInfo>{},
+                                     engine ? engine->time().frameCount : 0);
+  return gAnswer.c_str();
+}
+
+/// Taps the control named `path`: pressed on the next frame, released on the one after.
+EMSCRIPTEN_KEEPALIVE const char* tavrin_tap(const char* path) {
+  engine::SdlApp* app = engine::platform::RunningApp();
+  nlohmann::json answer = {{"ok", false}};
+  if (!app || !app->engine()) {
+    answer["error"] = "the game has not started";
+  } else {
+    const auto point = engine::FindTapPoint(path ? path : "", app->engine()->input());
+    if (const auto* why = std::get_if<std::string>(&point)) {
+      answer["error"] = *why;
+    } else {
+      app->QueueTap(std::get<engine::Vec2>(point));
+      answer["ok"] = true;
+    }
+  }
+  gAnswer = answer.dump();
+  return gAnswer.c_str();
+}
+
+}  // extern "C"
