@@ -39,9 +39,13 @@ bool EventsUnlocked() {
 }  // namespace
 
 void BuildLobbyScene(engine::Scene&) {
-  // The tutorial reads the loaded record, so it starts here and stays from then on.
+  // The tutorial reads the loaded record, so it starts here and stays from then on. Every
+  // later lobby is a start as well (back from a battle, won or lost): before the buttons
+  // start, the tutorial looks again where the player's progress puts them.
   if (!Tutorial::TutorialManager::instance)
     Tutorial::TutorialManager::Create(Tutorial::TutorialManager::LoadShippedSteps());
+  else
+    Tutorial::TutorialManager::instance->Resume();
   // Wired while inactive, so every screen wakes with its parts in place.
   engine::GameObject* canvas = engine::CreateGameObject("LobbyCanvas");
   canvas->SetActive(false);

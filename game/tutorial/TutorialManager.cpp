@@ -42,7 +42,7 @@ TutorialManager* TutorialManager::Create(TutorialData data) {
   manager->_data = std::move(data);
   instance = manager;
   UI::ITutorialHook::Claim(manager);
-  manager->ResumeFromRecord();
+  manager->Resume();
   return manager;
 }
 
@@ -65,28 +65,57 @@ void TutorialManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void TutorialManager::ResumeFromRecord() {
-  const Data::UserTutorialData* record = Record();
-  if (_data.steps.empty() || (record && record->isAllDone)) {
+bool TutorialManager::GoalMet(const TutorialStep& step) {
+  const GamePlay::DataManager* dm = GamePlay::DataManager::Current();
+  if (!step.doneWhen || !dm) return false;
+  const TutorialGoal& goal = *step.doneWhen;
+  switch (goal.kind) {
+    case TutorialGoal::Kind::WonLevel:
+      return dm->userChapters.GetLevelState(goal.chapter, goal.level) == Data::LevelState::COMPLETED;
+    case TutorialGoal::Kind::OwnsHero: return dm->userHeroes.HeroExisted(goal.hero);
+    case TutorialGoal::Kind::HeroInSquad: return dm->userHeroSlots.IsHeroExistedInSlot(goal.hero) != nullptr;
+  }
+  return false;
+}
+
+bool TutorialManager::DoneAtStart(const TutorialStep& step) {
+  if (step.doneByStart) return true;
+  return step.doneWhen ? GoalMet(step) : RecordHas(step.eventKey);
+}
+
+void TutorialManager::Resume() {
+  // Whatever was on show belonged to the screens just gone.
+  _curTut = nullptr;
+  IsShowingTut = false;
+  ClosePanel();
+  std::erase_if(_dicButtons, [](const auto& entry) { return !entry.second.Get(); });
+  Data::UserTutorialData* record = Record();
+  if (_isAllCompleted || _data.steps.empty() || (record && record->isAllDone)) {
     _isAllCompleted = true;
     return;
   }
-  // The record also holds keys of hints outside the step list (the battle's skill
-  // hint): the player is after the newest entry that is one of the steps.
-  const Data::Tutorial* last = nullptr;
+  // The first step not done, in list order. The newest entry of the record is no
+  // guide: a tap is recorded when the battle it starts has only begun, and the
+  // record holds keys of hints outside the list (the battle's skill hint).
+  std::size_t first = 0;
+  while (first < _data.steps.size() && DoneAtStart(_data.steps[first])) ++first;
+  // The steps found done are stored as done, so the record says where the player is.
+  bool added = false;
   if (record)
-    for (auto entry = record->items.rbegin(); entry != record->items.rend() && !last; ++entry)
-      if (_data.GetStep(entry->key)) last = &*entry;
-  if (!last) {
-    _curKeyInTutorial = _data.steps.front().eventKey;
+    for (std::size_t i = 0; i < first; ++i)
+      if (!record->IsTutCompleted(_data.steps[i].eventKey)) {
+        record->SaveToturial(_data.steps[i].eventKey, engine::Clock::Now(), false);
+        added = true;
+      }
+  if (first == _data.steps.size()) {
+    if (record) record->SetAllTutorialDone(_data.steps.back().eventKey);
+    _isAllCompleted = true;
     return;
   }
-  const TutorialStep* next = _data.GetNextStep(last->key);
-  if (!_data.IsLastStep(last->key) && next) {
-    _curKeyInTutorial = next->eventKey;
-    return;
-  }
-  _isAllCompleted = true;
+  if (added) record->Save();
+  // A step whose button only shows on the way to it starts over from the step that leads there.
+  const TutorialStep& step = _data.steps[first];
+  _curKeyInTutorial = step.resumeAt.empty() ? step.eventKey : step.resumeAt;
 }
 
 bool TutorialManager::IsAllTutorialCompleted() const {
@@ -95,7 +124,8 @@ bool TutorialManager::IsAllTutorialCompleted() const {
 }
 
 void TutorialManager::CheckButtonTutorial(std::string_view key, UI::ButtonBase& btn) {
-  if (IsAllTutorialCompleted() || RecordHas(key)) return;
+  if (IsAllTutorialCompleted()) return;
+  // Every key is registered, a finished one too: a start may go back to its step.
   auto found = _dicButtons.find(key);
   if (found == _dicButtons.end())
     _dicButtons.emplace(std::string(key), engine::Ref<UI::ButtonBase>(&btn));
@@ -105,13 +135,19 @@ void TutorialManager::CheckButtonTutorial(std::string_view key, UI::ButtonBase& 
 }
 
 void TutorialManager::CheckTutorial(std::string_view key) {
-  if (IsAllTutorialCompleted() || RecordHas(key)) return;
+  if (IsAllTutorialCompleted()) return;
+  // A finished step does not come back, except the one the player is on (a start went back to it).
+  if (key != _curKeyInTutorial && RecordHas(key)) return;
   _curTut = _data.GetStep(key);
   if (!_curTut) {
     engine::Log::Error("_curTut is null");
     return;
   }
   const std::string& stepKey = _curTut->eventKey;
+  if (key == _curKeyInTutorial && GoalMet(*_curTut)) {
+    Advance(stepKey, true, false);  // nothing to show: its goal is met already
+    return;
+  }
   switch (_curTut->type) {
     case TutorialType::Dialog: PresentDialog(*_curTut); break;
     case TutorialType::Tap: {
@@ -161,26 +197,43 @@ void TutorialManager::OnCurTutorialDone(std::string_view key) {
     engine::Log::Error("OnCurTutorialDone => wrong key | {0} != {1}", key, _curTut->eventKey);
     return;
   }
-  Data::UserTutorialData* record = Record();
   const bool pause = _curTut && _curTut->pauseGame;
   const bool checkNext = _curTut && _curTut->checkNextTut;
+  Advance(key, checkNext, pause);
+}
+
+void TutorialManager::Advance(std::string_view key, bool tryNext, bool paused) {
+  Data::UserTutorialData* record = Record();
   IsShowingTut = false;
-  if (_data.IsLastStep(key)) {
-    if (record) {
-      record->SaveToturial(key, engine::Clock::Now(), false);
-      record->SetAllTutorialDone(key);
+  std::string done(key);
+  const TutorialStep* next = nullptr;
+  for (;;) {
+    if (_data.IsLastStep(done)) {
+      if (done != key) {  // reached by steps whose goals were met: the step shown is over
+        ClosePanel();
+        if (paused) engine::Time::SetTimeScale(1);
+      }
+      if (record) {
+        record->SaveToturial(done, engine::Clock::Now(), false);
+        record->SetAllTutorialDone(done);
+      }
+      _isAllCompleted = true;
+      engine::Messenger::Get().Broadcast(UI::GameEvents::TUTORIAL_COMPLETED);
+      Services::AnalyticsManager::LogEvent(Services::AnalyticsManager::TUTORIAL_COMPLETED);
+      return;
     }
-    _isAllCompleted = true;
-    engine::Messenger::Get().Broadcast(UI::GameEvents::TUTORIAL_COMPLETED);
-    Services::AnalyticsManager::LogEvent(Services::AnalyticsManager::TUTORIAL_COMPLETED);
-    return;
+    if (record) record->SaveToturial(done, engine::Clock::Now(), true);
+    next = _data.GetNextStep(done);
+    if (!next || !GoalMet(*next)) break;
+    // The next step's goal is met already (the level won through NEXT, the hero
+    // owned): it is done as well, and the step after it is tried at once.
+    done = next->eventKey;
+    tryNext = true;
   }
-  if (record) record->SaveToturial(key, engine::Clock::Now(), true);
-  const TutorialStep* next = _data.GetNextStep(key);
   _curKeyInTutorial = next ? next->eventKey : std::string();
   ClosePanel();
-  if (pause) engine::Time::SetTimeScale(1);
-  if (checkNext && next) CheckTutorial(next->eventKey);
+  if (paused) engine::Time::SetTimeScale(1);
+  if (tryNext && next) CheckTutorial(next->eventKey);
 }
 
 TutorialPanel* TutorialManager::Panel() {

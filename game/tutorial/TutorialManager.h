@@ -20,9 +20,20 @@ class TutorialPanel;
 /// The guided first play. It does not poll: buttons with a tutorial key
 /// register when they start, panels that allow the tutorial ask when they have
 /// opened, and the step shown is finished by its own key only. Each finished
-/// step goes into the player's tutorial record, so a restart resumes where the
-/// player left off. One instance lives across scene changes; it reads the
-/// loaded record when created, so it is created after the start-up load.
+/// step goes into the player's tutorial record at once. One instance lives
+/// across scene changes; it reads the loaded record when created, so it is
+/// created after the start-up load.
+///
+/// Where a start of the lobby (a restart, or the way back from a battle) puts
+/// the player: on the first step of the list that is not done, where a step with
+/// a goal (`doneWhen`: a level won, a hero owned or in the squad) is done when
+/// its goal is met, whatever the record says, one marked `doneByStart` is done
+/// by the start itself, and any other step is done when recorded. When that step
+/// names `resumeAt` (its button only shows on the way to it), the player goes
+/// back to that earlier step instead. So a battle left in its middle is played
+/// again from its play button, and nothing waits for a button that cannot show.
+/// While playing, a step whose goal is met already when the flow reaches it is
+/// done on the spot and the step after it is tried at once.
 class TutorialManager : public engine::Component, public UI::ITutorialHook {
  public:
   static constexpr std::string_view PANEL_TUTORIAL = "Prefabs/UI/Panel_Tutorial";
@@ -51,9 +62,18 @@ class TutorialManager : public engine::Component, public UI::ITutorialHook {
 
   void OnDestroy() override;
 
+  /// Puts the player where a start of the lobby finds them (above); the lobby
+  /// calls it each time it is built, before its buttons start.
+  void Resume();
+  /// Whether the step has a goal and the player's progress meets it.
+  static bool GoalMet(const TutorialStep& step);
+
  private:
-  /// Where the record says the player is: the step after its newest entry.
-  void ResumeFromRecord();
+  static bool DoneAtStart(const TutorialStep& step);
+  /// Records `key` as done and moves to the next step, passing over the steps
+  /// whose goals are met; tries the step reached when `tryNext` (or when one was
+  /// passed over); `paused`: the finished step had stopped the game.
+  void Advance(std::string_view key, bool tryNext, bool paused);
   void PresentDialog(const TutorialStep& step);
   void PresentTap(const TutorialStep& step, UI::ButtonBase& button);
   engine::Routine OpenPanelLater(const TutorialStep* step, double seconds);

@@ -186,7 +186,13 @@ engine::Routine UIManager::LoadSceneCo(std::string sceneName) {
   co_await engine::WaitForSeconds{SCENE_SHOWN_DELAY};
 
   ILobbyScreens* lobby = ILobbyScreens::Current();
-  if (_targetType != Game::TabType::NONE && lobby) {
+  // While the tutorial runs the lobby stays on its home tab, where the tutorial
+  // picks up (the result panel's HEROES would open a tab whose hand never comes).
+  const ITutorialHook* tutorial = ITutorialHook::Current();
+  if (_targetType != Game::TabType::NONE && lobby && tutorial && !tutorial->IsAllTutorialCompleted()) {
+    engine::Log::Info("{0} - not opened while the tutorial runs", TabTypeName(_targetType));
+    _targetType = Game::TabType::NONE;
+  } else if (_targetType != Game::TabType::NONE && lobby) {
     lobby->ShowTab(_targetType);
     _targetType = Game::TabType::NONE;
   } else {

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/TutorialData.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,12 @@ const TutorialStep* TutorialData::GetNextStep(std::string_view curKey) const {
 
 bool TutorialData::IsLastStep(std::string_view key) const { return !steps.empty() && steps.back().eventKey == key; }
 
+int TutorialData::IndexOf(std::string_view key) const {
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].eventKey == key) return static_cast<int>(i);
+  return -1;
+}
+
 namespace {
 
 Dialog DialogFrom(const nlohmann::json& j) {
@@ -41,6 +48,42 @@ Dialog DialogFrom(const nlohmann::json& j) {
   line.speakerAvatar = j.value("speakerAvatar", "");
   line.content = j.value("content", "");
   return line;
+}
+
+/// A positive whole number of a goal, or std::invalid_argument naming the goal.
+std::int32_t PositiveFrom(const nlohmann::json& value, std::string_view goal) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() < 1 || value.get<std::int64_t>() > 1000000)
+    throw std::invalid_argument("\"doneWhen\" " + std::string(goal) + " needs a positive whole number");
+  return static_cast<std::int32_t>(value.get<std::int64_t>());
+}
+
+/// {"wonLevel": "1-2"}, {"ownsHero": 1} or {"heroInSquad": 1}.
+TutorialGoal GoalFrom(const nlohmann::json& j) {
+  if (!j.is_object() || j.size() != 1)
+    throw std::invalid_argument("\"doneWhen\" is an object with one of wonLevel, ownsHero, heroInSquad");
+  TutorialGoal goal;
+  const auto item = j.items().begin();
+  const std::string name = item.key();
+  const nlohmann::json& value = item.value();
+  if (name == "wonLevel") {
+    goal.kind = TutorialGoal::Kind::WonLevel;
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    int chapter = 0, level = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d-%d%n", &chapter, &level, &used) != 2 || used != static_cast<int>(text.size()) ||
+        chapter < 1 || level < 1)
+      throw std::invalid_argument("\"doneWhen\" wonLevel is \"chapter-level\", as \"1-2\"");
+    goal.chapter = chapter;
+    goal.level = level;
+  } else if (name == "ownsHero") {
+    goal.kind = TutorialGoal::Kind::OwnsHero;
+    goal.hero = PositiveFrom(value, name);
+  } else if (name == "heroInSquad") {
+    goal.kind = TutorialGoal::Kind::HeroInSquad;
+    goal.hero = PositiveFrom(value, name);
+  } else {
+    throw std::invalid_argument("\"doneWhen\" has no goal \"" + name + "\"");
+  }
+  return goal;
 }
 
 TutorialStep StepFrom(const nlohmann::json& j) {
@@ -61,6 +104,9 @@ TutorialStep StepFrom(const nlohmann::json& j) {
   step.checkNextTut = j.value("checkNextTut", false);
   step.pauseGame = j.value("pauseGame", false);
   step.delayAppear = j.value("delayAppear", 0.0f);
+  if (const auto goal = j.find("doneWhen"); goal != j.end()) step.doneWhen = GoalFrom(*goal);
+  step.resumeAt = j.value("resumeAt", "");
+  step.doneByStart = j.value("doneByStart", false);
   return step;
 }
 
@@ -77,6 +123,13 @@ TutorialData TutorialData::FromJson(std::string_view text) {
     for (const nlohmann::json& step : *steps) data.steps.push_back(StepFrom(step));
   } catch (const nlohmann::json::exception& e) {
     throw std::invalid_argument(std::string("a step is malformed: ") + e.what());
+  }
+  for (std::size_t i = 0; i < data.steps.size(); ++i) {
+    const std::string& back = data.steps[i].resumeAt;
+    const int at = data.IndexOf(back);
+    if (!back.empty() && (at < 0 || at >= static_cast<int>(i)))
+      throw std::invalid_argument("step \"" + data.steps[i].eventKey + "\" resumes at \"" + back +
+                                  "\", which is not an earlier step");
   }
   return data;
 }

@@ -26,6 +26,18 @@ struct DialogData {
   std::vector<Dialog> items;
 };
 
+/// What a step is for, as the player's progress shows it: a step whose goal is
+/// met counts as done whether or not its tap was recorded (a level won another
+/// way, a hero already owned), and one whose goal is not met is not done even if
+/// its tap was (a level left in the middle of its battle).
+struct TutorialGoal {
+  enum class Kind : std::int32_t { WonLevel, OwnsHero, HeroInSquad };
+  Kind kind = Kind::WonLevel;
+  std::int32_t chapter = 0;  // WonLevel
+  std::int32_t level = 0;    // WonLevel
+  std::int32_t hero = 0;     // OwnsHero, HeroInSquad
+};
+
 struct TutorialStep {
   std::string content;  // the author's note; never shown
   bool enable = true;   // authoring flag; the flow does not read it
@@ -36,6 +48,14 @@ struct TutorialStep {
   bool checkNextTut = false;  // when done, try the next step at once
   bool pauseGame = false;     // time stands still while the step shows
   float delayAppear = 0;      // dialog steps: real seconds before the dialog shows
+  /// The step's goal; without one, the step is done once it is recorded.
+  std::optional<TutorialGoal> doneWhen;
+  /// The key of an earlier step a start goes back to when this step is the first
+  /// not done: this step's button only appears on the way (a hero on the heroes tab).
+  std::string resumeAt;
+  /// A start of the lobby does what this step asks (it opens on the home tab), so
+  /// a start counts it as done.
+  bool doneByStart = false;
 };
 
 /// The authored step list, in tutorial order.
@@ -48,6 +68,9 @@ struct TutorialData {
   /// The step after the first one with that key; nullptr when the key is unknown or last.
   const TutorialStep* GetNextStep(std::string_view curKey) const;
   bool IsLastStep(std::string_view key) const;
+
+  /// The step's place in the list, or -1.
+  int IndexOf(std::string_view key) const;
 
   /// Reads the JSON step list; throws std::invalid_argument (or std::out_of_range for a bad type) with the reason.
   static TutorialData FromJson(std::string_view text);

@@ -66,12 +66,22 @@ TEST_F(LobbyTest, TabPressesFollowTheTabRules) {
   EXPECT_FALSE(Home().gameObject().activeSelf());
 }
 
-TEST_F(LobbyTest, ASceneChangeToTheLobbyOpensTheAskedTab) {
-  Tavrin::UI::UIManager::Instance()->GoLobby(TabType::HEROES);
-  ASSERT_TRUE(app.RunUntil([] { return !Tavrin::UI::UIManager::Instance()->isLoadingScene; }, 600));
-  ASSERT_NE(LobbyUIManager::Current(), nullptr);
-  EXPECT_EQ(Tabs().curIndex, static_cast<int>(TabType::HEROES));
-  EXPECT_EQ(Tabs().curTab->gameObject().name, "PanelHeroes");
+// While the first-play tutorial runs the lobby stays on its home tab, where the tutorial picks up.
+TEST_F(LobbyTest, ASceneChangeToTheLobbyOpensTheAskedTabOnceTheTutorialIsOver) {
+  struct Case {
+    bool tutorialOver;
+    TabType shown;
+    const char* panel;
+  };
+  for (const Case c : {Case{false, TabType::FIGHT, "PanelHome"}, Case{true, TabType::HEROES, "PanelHeroes"}}) {
+    SCOPED_TRACE(c.tutorialOver ? "the tutorial over" : "the tutorial running");
+    Data()->userTutData.isAllDone = c.tutorialOver;
+    Tavrin::UI::UIManager::Instance()->GoLobby(TabType::HEROES);
+    ASSERT_TRUE(app.RunUntil([] { return !Tavrin::UI::UIManager::Instance()->isLoadingScene; }, 600));
+    ASSERT_NE(LobbyUIManager::Current(), nullptr);
+    EXPECT_EQ(Tabs().curIndex, static_cast<int>(c.shown));
+    EXPECT_EQ(Tabs().curTab->gameObject().name, c.panel);
+  }
 }
 
 TEST_F(LobbyTest, ShowSquadTabOpensTheSquadFirstAndTheHeroFollowsHalfASecondLater) {

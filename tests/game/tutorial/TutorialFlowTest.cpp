@@ -17,6 +17,7 @@ namespace tutorialtest {
 namespace {
 
 using Tavrin::Tutorial::HandCursor;
+using Tavrin::Tutorial::TutorialGoal;
 using Tavrin::Tutorial::TutorialMasked;
 using Tavrin::Tutorial::TutorialPanel;
 
@@ -93,34 +94,108 @@ TEST_F(TutorialTest, TheCoverIsOneEvenShadeBesideTheHoleOnAScaledScreen) {
   EXPECT_LT(shade.r, 120) << "the cover darkens the ground";
 }
 
-TEST_F(TutorialTest, TheStepAfterTheNewestRecordedStepIsWhereThePlayerResumes) {
+/// The shape of the shipped list: a level to win, a lead-in, a step only reached through it, one a start does itself.
+std::vector<TutorialStep> StepsWithGoals() {
+  TutorialStep won = Tap("S2");
+  won.doneWhen = TutorialGoal{TutorialGoal::Kind::WonLevel, 1, 1, 0};
+  TutorialStep recruit = Tap("S4", true);
+  recruit.doneWhen = TutorialGoal{TutorialGoal::Kind::OwnsHero, 0, 0, 1};
+  recruit.resumeAt = "S3";
+  TutorialStep home = Tap("S5", true);
+  home.doneByStart = true;
+  return {Tap("S1"), won, Tap("S3"), recruit, home, Tap("S6")};
+}
+
+void SetProgress(bool won11, bool ownsHero1) {
+  DataManager& data = *DataManager::Current();
+  if (Tavrin::Data::UserChapter* level = data.userChapters.GetChapter(1, 1))
+    level->starNormal = won11 ? 3 : 0;
+  else if (won11)
+    data.userChapters.Add({1, 1, 3}, false);
+  data.userHeroes.heroes.clear();
+  if (ownsHero1) data.userHeroes.Recruit(1);
+}
+
+TEST_F(TutorialTest, AStartResumesOnTheFirstStepNotDoneByItsGoalOrTheRecordAndGoesBackForAStepOnlyReachedOnTheWay) {
   struct Case {
     const char* name;
     std::vector<std::string> recorded;
-    bool allDone;
-    std::optional<std::string> current;  // none: the tutorial is over
+    bool won11, ownsHero1, allDone;
+    std::optional<std::string> current;      // none: the tutorial is over
+    std::vector<std::string> recordedAfter;  // the record once the start has looked (empty: as it was)
   };
   const Case cases[] = {
-      {"nothing done", {}, false, "S1"},
-      {"third step done", {"S1", "S2", "S3"}, false, "S4"},
+      {"nothing done", {}, false, false, false, "S1", {}},
+      {"the first step done", {"S1"}, false, false, false, "S2", {}},
+      {"the level's battle left in its middle", {"S1", "S2"}, false, false, false, "S2", {}},
+      {"the level won", {"S1", "S2"}, true, false, false, "S3", {}},
+      {"the level won another way", {"S1"}, true, false, false, "S3", {"S1", "S2"}},
+      {"the lead-in done: back to it", {"S1", "S2", "S3"}, true, false, false, "S3", {}},
+      {"a recorded step whose goal is not met", {"S1", "S2", "S3", "S4"}, true, false, false, "S3", {}},
+      {"the goal met and a step the start does",
+       {"S1", "S2", "S3"},
+       true,
+       true,
+       false,
+       "S6",
+       {"S1", "S2", "S3", "S4", "S5"}},
       // The battle's skill hint writes its own key into the same record.
-      {"a hint after the third step", {"S1", "S2", "S3", "SKILL_HINT"}, false, "S4"},
-      {"last step done", {"S1", "S2", "S3", "S4", "S5"}, false, std::nullopt},
-      {"marked done", {"S1"}, true, std::nullopt},
+      {"a hint after the fifth step", {"S1", "S2", "S3", "S4", "S5", "SKILL_HINT"}, true, true, false, "S6", {}},
+      {"last step done", {"S1", "S2", "S3", "S4", "S5", "S6"}, true, true, false, std::nullopt, {}},
+      {"marked done", {"S1"}, false, false, true, std::nullopt, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Data()->userTutData.items.clear();
     for (const std::string& key : c.recorded) Data()->userTutData.items.push_back({key, 0, "", ""});
     Data()->userTutData.isAllDone = c.allDone;
-    TutorialManager& tutorial = StartTutorial({Tap("S1"), Tap("S2"), Tap("S3"), Tap("S4"), Tap("S5")});
+    SetProgress(c.won11, c.ownsHero1);
+    TutorialManager& tutorial = StartTutorial(StepsWithGoals());
     EXPECT_EQ(tutorial.IsAllTutorialCompleted(), !c.current.has_value());
+    EXPECT_EQ(Data()->userTutData.isAllDone, !c.current.has_value()) << "a finished tutorial is stored at once";
     if (c.current) {
       EXPECT_EQ(tutorial._curKeyInTutorial, *c.current);
     }
+    EXPECT_EQ(RecordedKeys(), c.recordedAfter.empty() ? c.recorded : c.recordedAfter);
     engine::Destroy(&tutorial.gameObject());
     app.RunFrames(1);
   }
+}
+
+TEST_F(TutorialTest, AStartGoesBackToARecordedLeadInAndItsButtonGetsTheHand) {
+  for (const char* key : {"S1", "S2", "S3"}) Data()->userTutData.items.push_back({key, 0, "", ""});
+  SetProgress(true, false);
+  StartTutorial(StepsWithGoals());
+  ButtonBase& leadIn = AddButton("S3", {0, 0});
+  app.RunFrames(2);
+  EXPECT_TRUE(PointsAt(leadIn)) << "a recorded step the start went back to is shown again";
+  TapOn(leadIn);
+  // The button of the step reached on the way shows once the lead-in is done (a hero picked: its recruit button).
+  ButtonBase& recruit = AddButton("S4", {0, 400});
+  app.RunFrames(2);
+  EXPECT_TRUE(PointsAt(recruit));
+}
+
+TEST_F(TutorialTest, AStepWhoseGoalIsMetWhenTheFlowGetsThereIsDoneOnTheSpotAndTheStepAfterItShows) {
+  SetProgress(false, true);
+  TutorialManager& tutorial = StartTutorial(StepsWithGoals());
+  ButtonBase& first = AddButton("S1", {0, -400});
+  ButtonBase& leadIn = AddButton("S3", {0, 0});
+  ButtonBase& home = AddButton("S5", {0, 400});
+  app.RunFrames(2);
+  TapOn(first);
+  EXPECT_EQ(tutorial._curKeyInTutorial, "S2") << "1-1 is not won";
+
+  // 1-1 won: its step's button, when it starts, finishes the step and nothing is shown for it.
+  SetProgress(true, true);
+  ButtonBase& play = AddButton("S2", {300, -400});
+  app.RunFrames(2);
+  EXPECT_FALSE(play.isInTutorial);
+  EXPECT_TRUE(PointsAt(leadIn)) << "S2 has no checkNextTut, but a step done by its goal tries the next";
+  // The hero is owned: S4 is passed over (and recorded), S5 shows at once.
+  TapOn(leadIn);
+  EXPECT_TRUE(PointsAt(home));
+  EXPECT_EQ(RecordedKeys(), (std::vector<std::string>{"S1", "S2", "S3", "S4"}));
 }
 
 TEST_F(TutorialTest, AButtonAheadOfTheFlowWaitsAndGetsTheHandWhenCheckNextTutReachesIt) {
@@ -244,6 +319,37 @@ TEST(TutorialDataTest, TheStepListReadsTypesByNameOrNumberAndRefusesOthers) {
   EXPECT_THROW(TutorialData::FromJson(R"({"steps": [{"type": 3}]})"), std::out_of_range);
   EXPECT_THROW(TutorialData::FromJson(R"({"steps": [{"type": "Swipe"}]})"), std::out_of_range);
   EXPECT_THROW(TutorialData::FromJson("[]"), std::invalid_argument);
+}
+
+TEST(TutorialDataTest, GoalsAndResumeStepsReadAndBadOnesAreRefused) {
+  const TutorialData data = TutorialData::FromJson(R"({"steps": [
+      {"eventKey": "A", "doneWhen": {"wonLevel": "1-2"}},
+      {"eventKey": "B", "doneWhen": {"ownsHero": 3}, "resumeAt": "A"},
+      {"eventKey": "C", "doneWhen": {"heroInSquad": 4}, "doneByStart": true}]})");
+  ASSERT_EQ(data.steps.size(), 3u);
+  ASSERT_TRUE(data.steps[0].doneWhen);
+  EXPECT_EQ(data.steps[0].doneWhen->kind, TutorialGoal::Kind::WonLevel);
+  EXPECT_EQ(std::pair(data.steps[0].doneWhen->chapter, data.steps[0].doneWhen->level), std::pair(1, 2));
+  EXPECT_EQ(data.steps[1].doneWhen->kind, TutorialGoal::Kind::OwnsHero);
+  EXPECT_EQ(data.steps[1].doneWhen->hero, 3);
+  EXPECT_EQ(data.steps[1].resumeAt, "A");
+  EXPECT_EQ(data.steps[2].doneWhen->kind, TutorialGoal::Kind::HeroInSquad);
+  EXPECT_TRUE(data.steps[2].doneByStart);
+  EXPECT_FALSE(data.steps[0].doneByStart);
+  EXPECT_EQ(data.IndexOf("C"), 2);
+  EXPECT_EQ(data.IndexOf("D"), -1);
+  for (const char* bad :
+       {R"({"steps": [{"eventKey": "A", "doneWhen": {"wonLevel": "1"}}]})",
+        R"({"steps": [{"eventKey": "A", "doneWhen": {"wonLevel": "1-2x"}}]})",
+        R"({"steps": [{"eventKey": "A", "doneWhen": {"ownsHero": 0}}]})",
+        R"({"steps": [{"eventKey": "A", "doneWhen": {"ownsHero": "1"}}]})",
+        R"({"steps": [{"eventKey": "A", "doneWhen": {"beatBoss": 1}}]})",
+        R"({"steps": [{"eventKey": "A", "doneWhen": {}}]})", R"({"steps": [{"eventKey": "A", "resumeAt": "A"}]})",
+        R"({"steps": [{"eventKey": "A", "resumeAt": "B"}, {"eventKey": "B"}]})",
+        R"({"steps": [{"eventKey": "A", "resumeAt": "Z"}]})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(TutorialData::FromJson(bad), std::invalid_argument);
+  }
 }
 
 TEST(TutorialDataTest, TheShippedStepListReadsAndEveryTapStepHasItsBubbleText) {

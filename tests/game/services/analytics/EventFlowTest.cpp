@@ -235,8 +235,18 @@ TEST_F(EventFlowTest, EachFlowQueuesItsEventsWithTheirNamesAndParameters) {
 
   const std::vector<Case> cases = {
       {"the launch and the calendar", tutorialDone, calendar, {claimed}},
+      // A player on the calendar's step: both tutorial levels won, the first hero recruited and placed, and
+      // every step before it recorded (a start finds a step whose goal is not met not done).
       {"the tutorial's last step",
        [](DataManager& dm) {
+         for (int level : {1, 2})
+           if (Tavrin::Data::UserChapter* played = dm.userChapters.GetChapter(1, level))
+             *played = {1, level, 3};
+           else
+             dm.userChapters.Add({1, level, 3}, false);
+         dm.userChapters.Save();
+         dm.userHeroes.AddNewHero(1);
+         dm.userHeroSlots.SetSlot(0, 1);
          for (const char* key : {"STEP_WELCOME", "STEP_PLAY_1_1", "STEP_HEROES_TAB", "STEP_SELECT_HERO",
                                  "STEP_RECRUIT_HERO", "STEP_ADD_TO_SQUAD", "STEP_HOME_TAB", "STEP_PLAY_1_2"})
            dm.userTutData.SaveToturial(key, engine::Clock::Now(), false);
