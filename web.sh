@@ -30,7 +30,8 @@ if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
   # MinSizeRel: the download is smaller, and Debian's clang 14 crashes splitting some of
   # our coroutines at -O2 and -O3 for WebAssembly (-Os and -O1 are fine).
   emcmake cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=MinSizeRel -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF \
-    -DTAVRIN_HOST_AUTHOR="$ROOT/build/release/tools/authoring/tavrin-author" -DTAVRIN_WEB_PREFIX="$TAVRIN_WEB_PREFIX" >&2
+    -DTAVRIN_HOST_AUTHOR="$ROOT/build/release/tools/authoring/tavrin-author" -DTAVRIN_WEB_PREFIX="$TAVRIN_WEB_PREFIX" \
+    -DCMAKE_C_FLAGS="$TAVRIN_WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$TAVRIN_WEB_CXXFLAGS" -DTAVRIN_WEB_LDFLAGS="$TAVRIN_WEB_LDFLAGS" >&2
 fi
 cmake --build "$BUILD" -j "$TAVRIN_WEB_JOBS" --target tavrin >&2
 mkdir -p "$RELEASE"

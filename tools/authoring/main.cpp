@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
       std::cout << fmt::format(
           "Published content {0}: {1} chapter(s), {2} bytes, in {3}\n"
           "Upload the folder as it is to {4}, then set the remote value world_data_version to:\n  {5}\n"
-          "(remote-config.json in the folder holds it)\n",
+          "(remote-config.json in the folder holds it)\n"
+          "For the browser build on another origin, the server must send CORS headers with these files:\n"
+          "  Access-Control-Allow-Origin: <the game's origin, or *>\n"
+          "  Access-Control-Allow-Headers: If-None-Match\n"
+          "  Access-Control-Expose-Headers: ETag\n",
           version, release.chapters, release.bytes, out, baseUrl, release.worldDataVersion);
     } else if (*validate) {
       const auto problems = Authoring::ValidateFolder(folder, EnemyIds(resourcesFolder));
