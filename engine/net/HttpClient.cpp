@@ -8,8 +8,9 @@ HttpClient::HttpClient(HttpOptions defaults) : defaults_(defaults) {}
 
 HttpClient::~HttpClient() { worker_.reset(); }
 
-HttpClient& HttpClient::Get() {
-  Engine& engine = Engine::Current();
+HttpClient& HttpClient::Get() { return Get(Engine::Current()); }
+
+HttpClient& HttpClient::Get(Engine& engine) {
   if (auto* client = engine.GetSystem<HttpClient>()) return *client;
   return engine.AddSystem(std::make_unique<HttpClient>());
 }
@@ -22,7 +23,21 @@ std::shared_ptr<HttpRequest> HttpClient::SendGet(std::string url, HttpRequest::C
 
 std::shared_ptr<HttpRequest> HttpClient::SendGet(std::string url, const HttpOptions& options,
                                                  HttpRequest::Callback onDone) {
-  auto request = std::make_shared<HttpRequest>(std::move(url), options, std::move(onDone));
+  return Send(
+      std::make_shared<HttpRequest>(HttpMethod::Get, std::move(url), std::string(), options, std::move(onDone)));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::SendPost(std::string url, std::string body, HttpRequest::Callback onDone) {
+  return SendPost(std::move(url), std::move(body), defaults_, std::move(onDone));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::SendPost(std::string url, std::string body, const HttpOptions& options,
+                                                  HttpRequest::Callback onDone) {
+  return Send(
+      std::make_shared<HttpRequest>(HttpMethod::Post, std::move(url), std::move(body), options, std::move(onDone)));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> request) {
   {
     std::lock_guard lock(mutex_);
     submitted_.push_back(request);

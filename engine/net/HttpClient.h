@@ -10,10 +10,11 @@
 
 namespace engine::net {
 
-/// HTTP GET on libcurl. Transfers run on one worker thread (curl's multi
-/// interface, so several run at once); outcomes are handed to the main thread in
-/// AfterUpdate, between frames, where requests are updated and callbacks run.
-/// Every curl handle is made, used and freed on the worker thread.
+/// HTTP GET and POST. The platform's worker makes the transfers (libcurl's multi
+/// interface on one thread on the desktop, the page's fetch in the browser), so
+/// several run at once; outcomes are handed to the main thread in AfterUpdate,
+/// between frames, where requests are updated and callbacks run. A redirected
+/// POST goes on as browsers do (301, 302 and 303 as a GET).
 class HttpClient : public EngineSystem {
  public:
   explicit HttpClient(HttpOptions defaults = {});
@@ -23,12 +24,18 @@ class HttpClient : public EngineSystem {
 
   /// The current engine's client, added to it on first use.
   static HttpClient& Get();
+  /// That engine's client, added to it on first use.
+  static HttpClient& Get(Engine& engine);
   /// Whether this platform's HTTP library can make http and https requests at all.
   static bool IsAvailable();
 
   const HttpOptions& defaults() const { return defaults_; }
   std::shared_ptr<HttpRequest> SendGet(std::string url, HttpRequest::Callback onDone = {});
   std::shared_ptr<HttpRequest> SendGet(std::string url, const HttpOptions& options, HttpRequest::Callback onDone = {});
+  /// A POST of `body` as it is; its Content-Type and the like go in options.headers.
+  std::shared_ptr<HttpRequest> SendPost(std::string url, std::string body, HttpRequest::Callback onDone = {});
+  std::shared_ptr<HttpRequest> SendPost(std::string url, std::string body, const HttpOptions& options,
+                                        HttpRequest::Callback onDone = {});
 
   /// Requests sent and not yet delivered.
   std::size_t PendingCount() const;
@@ -47,6 +54,7 @@ class HttpClient : public EngineSystem {
     std::vector<std::uint8_t> data;
     HttpHeaders headers;
   };
+  std::shared_ptr<HttpRequest> Send(std::shared_ptr<HttpRequest> request);
   void Deliver();
 
   HttpOptions defaults_;

@@ -16,6 +16,14 @@ const char* ToString(HttpResult result) {
   return "Unknown";
 }
 
+const char* ToString(HttpMethod method) {
+  switch (method) {
+    case HttpMethod::Get: return "GET";
+    case HttpMethod::Post: return "POST";
+  }
+  return "GET";
+}
+
 void HttpRequest::Abort() {
   if (isDone()) return;
   aborted_.store(true, std::memory_order_relaxed);

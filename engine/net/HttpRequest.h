@@ -21,6 +21,10 @@ enum class HttpResult : std::uint8_t {
 
 const char* ToString(HttpResult result);
 
+enum class HttpMethod : std::uint8_t { Get, Post };
+
+const char* ToString(HttpMethod method);
+
 /// Limits of one request. Certificates are always checked.
 struct HttpOptions {
   long connectTimeoutMs = 10'000;
@@ -35,16 +39,25 @@ struct HttpOptions {
 /// The header lines of an answer, in the order they came.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// One GET as the main thread sees it. Its fields change only between frames,
+/// One request as the main thread sees it. Its fields change only between frames,
 /// when the client delivers the outcome; until then `isDone()` is false.
 class HttpRequest {
  public:
   using Callback = std::function<void(const HttpRequest&)>;
 
   HttpRequest(std::string url, HttpOptions options, Callback onDone)
-      : url_(std::move(url)), options_(options), onDone_(std::move(onDone)) {}
+      : HttpRequest(HttpMethod::Get, std::move(url), {}, std::move(options), std::move(onDone)) {}
+  HttpRequest(HttpMethod method, std::string url, std::string body, HttpOptions options, Callback onDone)
+      : method_(method),
+        url_(std::move(url)),
+        body_(std::move(body)),
+        options_(std::move(options)),
+        onDone_(std::move(onDone)) {}
 
+  HttpMethod method() const { return method_; }
   const std::string& url() const { return url_; }
+  /// The bytes a POST sends; the transfer reads them in place, so they live as long as the request.
+  const std::string& body() const { return body_; }
   const HttpOptions& options() const { return options_; }
   bool isDone() const { return result_ != HttpResult::InProgress; }
   HttpResult result() const { return result_; }
@@ -68,7 +81,9 @@ class HttpRequest {
   friend class HttpClient;  // and its platform's worker
   void Finish(HttpResult result, long code, std::string error, std::vector<std::uint8_t> data, HttpHeaders headers);
 
+  HttpMethod method_;
   std::string url_;
+  std::string body_;
   HttpOptions options_;
   Callback onDone_;
   HttpResult result_ = HttpResult::InProgress;

@@ -133,6 +133,14 @@ class CurlWorker final : public HttpClient::Worker {
       curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
       curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
       for (const std::string& h : o.headers) t->requestHeaders = curl_slist_append(t->requestHeaders, h.c_str());
+      if (t->request->method() == HttpMethod::Post) {
+        // Read in place: the transfer holds the request, and so its body, to the end.
+        const std::string& body = t->request->body();
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+        // No 100-continue round trip (and its second's wait) before a large body.
+        t->requestHeaders = curl_slist_append(t->requestHeaders, "Expect:");
+      }
       if (t->requestHeaders) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->requestHeaders);
       curl_multi_add_handle(multi, easy);
       transfers.emplace(easy, std::move(t));

@@ -17,10 +17,11 @@ namespace {
 
 class FetchWorker;
 
-// One transfer: the request and the header lines it sends, kept alive as long as the fetch.
+// One transfer: the request and what it sends, kept alive as long as the fetch.
 struct Transfer {
   FetchWorker* worker = nullptr;
   std::shared_ptr<HttpRequest> request;
+  std::string body;                         // a POST's bytes; fetch reads them where they are
   std::vector<std::string> headerText;      // "Name", "value", ... as fetch wants them
   std::vector<const char*> headerPointers;  // into headerText, ended by a null
   bool finished = false;                    // reported; later callbacks of its fetch change nothing
@@ -89,7 +90,12 @@ class FetchWorker final : public HttpClient::Worker {
 
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
-    std::strcpy(attr.requestMethod, "GET");
+    std::strcpy(attr.requestMethod, ToString(transfer->request->method()));
+    if (transfer->request->method() == HttpMethod::Post) {
+      transfer->body = transfer->request->body();
+      attr.requestData = transfer->body.data();
+      attr.requestDataSize = transfer->body.size();
+    }
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attr.timeoutMSecs = static_cast<unsigned long>(o.totalTimeoutMs);
     attr.requestHeaders = transfer->headerPointers.data();

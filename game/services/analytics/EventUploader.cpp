@@ -1,12 +1,17 @@
 #include "game/services/analytics/EventUploader.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
 
 namespace Tavrin::Services {
 namespace {
@@ -26,39 +31,61 @@ std::string Gzip(const std::string& text) {
   return done ? out : std::string{};
 }
 
+// With nothing queued, the queue is still looked at now and then.
+constexpr std::chrono::seconds IDLE_CHECK{30};
+
 }  // namespace
 
+// One per engine: once a frame it lets each uploader in that engine send what is
+// due. Answers come apart from it, from the HTTP client between frames.
+class EventUploader::Driver final : public engine::EngineSystem {
+ public:
+  explicit Driver(engine::Engine& engine) : engine_(engine) {}
+  // The engine is going: its HTTP client with it, so a POST under way will never be answered.
+  ~Driver() override {
+    for (EventUploader* uploader : uploaders_) uploader->Detach();
+  }
+  void AfterUpdate() override {
+    const Clock::time_point now = Clock::now();
+    for (std::size_t i = 0; i < uploaders_.size(); ++i) uploaders_[i]->Pump(now);
+  }
+
+  engine::Engine& engine_;
+  std::vector<EventUploader*> uploaders_;
+};
+
 EventUploader::EventUploader(engine::DurableQueue& queue, Options options)
-    : queue_(queue), options_(std::move(options)) {
-  worker_ = std::thread([this] { Run(); });
+    : queue_(queue), options_(std::move(options)), nextTry_(Clock::now()), backoff_(options_.firstBackoff) {
+  Attach();
 }
 
 EventUploader::~EventUploader() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
+  if (post_) post_->Abort();  // its callback is never called, and its batch stays queued
+  if (driver_) std::erase(driver_->uploaders_, this);
+}
+
+void EventUploader::Attach() {
+  if (driver_ || !engine::Engine::HasCurrent()) return;
+  engine::Engine& engine = engine::Engine::Current();
+  driver_ = engine.GetSystem<Driver>();
+  if (!driver_) driver_ = &engine.AddSystem(std::make_unique<Driver>(engine));
+  driver_->uploaders_.push_back(this);
+}
+
+void EventUploader::Detach() {
+  driver_ = nullptr;
+  if (!post_) return;
+  post_->Abort();
+  post_.reset();
+  nextTry_ = Clock::now();  // the batch was never answered: it goes again with the next engine
 }
 
 void EventUploader::Nudge() {
-  {
-    std::lock_guard lock(mutex_);
-    nudged_ = true;
-  }
-  wake_.notify_all();
+  Attach();
+  if (!backingOff_) nextTry_ = Clock::now();
 }
 
-std::string EventUploader::TakeWarning() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(warning_, {});
-}
-
-bool EventUploader::Stopping() const {
-  std::lock_guard lock(mutex_);
-  return stop_;
-}
+std::string EventUploader::TakeWarning() { return std::exchange(warning_, {}); }
 
 std::string EventUploader::BatchBody(const std::vector<engine::DurableQueue::Entry>& entries, std::int64_t dropped) {
   std::string body;
@@ -73,76 +100,58 @@ std::string EventUploader::BatchBody(const std::vector<engine::DurableQueue::Ent
   return body;
 }
 
-void EventUploader::Run() {
-  auto backoff = options_.firstBackoff;
-  for (;;) {
-    const Outcome outcome = SendNext();
-    std::unique_lock lock(mutex_);
-    if (stop_) return;
-    if (outcome == Outcome::Sent) {
-      backoff = options_.firstBackoff;
-      continue;
-    }
-    if (outcome == Outcome::Failed) {
-      // Only a stop cuts a back-off short: new events wait with the rest.
-      wake_.wait_for(lock, backoff, [this] { return stop_; });
-      backoff = std::min(backoff * 2, options_.maxBackoff);
-      nudged_ = false;
-      continue;
-    }
-    wake_.wait_for(lock, std::chrono::seconds(30), [this] { return stop_ || nudged_; });
-    nudged_ = false;
-  }
+void EventUploader::Pump(Clock::time_point now) {
+  if (!post_ && now >= nextTry_) SendNext(now);
 }
 
-EventUploader::Outcome EventUploader::SendNext() {
+void EventUploader::SendNext(Clock::time_point now) {
   const auto entries = queue_.Front(options_.batchSize);
   const std::int64_t dropped = queue_.Dropped();
-  if (entries.empty() && dropped == 0) return Outcome::Idle;
-  if (!Post(BatchBody(entries, dropped))) return Outcome::Failed;
-  if (!entries.empty()) queue_.RemoveThrough(entries.back().seq);
-  if (dropped > 0) queue_.ForgetDropped(dropped);
-  return Outcome::Sent;
+  if (entries.empty() && dropped == 0) {
+    backingOff_ = false;
+    nextTry_ = now + IDLE_CHECK;
+    return;
+  }
+  std::string packed = Gzip(BatchBody(entries, dropped));
+  if (packed.empty()) return Failed("the batch could not be compressed");
+  postedThrough_ = entries.empty() ? 0 : entries.back().seq;
+  postedDropped_ = dropped;
+  engine::net::HttpOptions http;
+  http.totalTimeoutMs = options_.timeoutSeconds * 1000;
+  http.connectTimeoutMs = std::min(http.connectTimeoutMs, http.totalTimeoutMs);
+  http.maxRedirects = 0;  // a redirected POST would go on as a GET, its batch never taken
+  http.headers = {"Content-Type: application/x-ndjson", "Content-Encoding: gzip"};
+  post_ = engine::net::HttpClient::Get(driver_->engine_)
+              .SendPost(options_.url, std::move(packed), http,
+                        [this](const engine::net::HttpRequest& request) { Answered(request); });
 }
 
-bool EventUploader::Post(const std::string& body) {
-  const std::string packed = Gzip(body);
-  CURL* curl = curl_easy_init();
-  if (!curl || packed.empty()) {
-    if (curl) curl_easy_cleanup(curl);
-    return false;
+void EventUploader::Answered(const engine::net::HttpRequest& request) {
+  post_.reset();
+  const long code = request.responseCode();
+  if (request.succeeded() && code >= 200 && code < 300) {
+    if (postedThrough_ > 0) queue_.RemoveThrough(postedThrough_);
+    if (postedDropped_ > 0) queue_.ForgetDropped(postedDropped_);
+    backoff_ = options_.firstBackoff;
+    backingOff_ = false;
+    nextTry_ = Clock::now();  // straight on with the next batch
+    return;
   }
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
-  headers = curl_slist_append(headers, "Content-Encoding: gzip");
-  headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip for a small body
-  curl_easy_setopt(curl, CURLOPT_URL, options_.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, packed.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(packed.size()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, options_.timeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(
-      curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(
-      curl, CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-        return static_cast<EventUploader*>(self)->Stopping() ? 1 : 0;
-      });
-  const CURLcode result = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
-  const bool sent = result == CURLE_OK && status >= 200 && status < 300;
-  std::lock_guard lock(mutex_);
-  if (!sent && !failedOnce_ && !stop_) {
+  const bool answered = request.result() == engine::net::HttpResult::Success ||
+                        request.result() == engine::net::HttpResult::ProtocolError;
+  Failed(answered ? "HTTP " + std::to_string(code) : request.error());
+}
+
+void EventUploader::Failed(const std::string& reason) {
+  if (!failedOnce_) {
     failedOnce_ = true;  // once a run: an offline player keeps playing with the events queued
-    warning_ = fmt::format("Analytics: the collector did not take a batch ({0}); the events stay queued and go later",
-                           result == CURLE_OK ? "HTTP " + std::to_string(status) : curl_easy_strerror(result));
+    warning_ =
+        fmt::format("Analytics: the collector did not take a batch ({0}); the events stay queued and go later", reason);
   }
-  return sent;
+  // Only the wait's end sends again: new events wait with the rest.
+  backingOff_ = true;
+  nextTry_ = Clock::now() + backoff_;
+  backoff_ = std::min(backoff_ * 2, options_.maxBackoff);
 }
 
 }  // namespace Tavrin::Services

@@ -10,8 +10,8 @@ namespace Tavrin::Services {
 
 /// Analytics that lose nothing: each event gets an id and is appended to a
 /// queue in the save database (one transaction, like a save), and an uploader
-/// sends the queue to the collector in the background. Offline play queues;
-/// a later start with a network drains the queue.
+/// sends the queue to the collector between the engine's frames. Offline play
+/// queues; a later start with a network drains the queue.
 class QueuedAnalytics : public IAnalytics {
  public:
   /// Events kept at most while the collector cannot be reached; the oldest go first.

@@ -112,6 +112,36 @@ TEST_F(HttpFixture, SendsExtraHeadersAndKeepsTheHeadersOfTheLastAnswer) {
   EXPECT_NE(server.LastRequest("/tagged").find("If-None-Match: \"v6\""), std::string::npos);
 }
 
+TEST_F(HttpFixture, PostsItsBodyAndHeadersAndDeliversTheAnswer) {
+  server.Set("/take", TestHttpServer::Response{201, "taken"});
+  // A zero byte: the length sent is the body's own. Past a megabyte, curl would
+  // otherwise ask for a 100 Continue this server never sends.
+  std::string body("head\0tail", 9);
+  body += std::string(std::size_t{2} << 20, 'x');
+  HttpOptions options;
+  options.headers = {"Content-Type: application/octet-stream", "X-Batch: 7"};
+  int calls = 0;
+  auto r = client.SendPost(server.Url("/take"), body, options, [&](const HttpRequest& done) {
+    ++calls;
+    EXPECT_EQ(done.responseCode(), 201);
+  });
+  EXPECT_EQ(r->method(), HttpMethod::Post);
+  EXPECT_FALSE(r->isDone()) << "results wait for the frame loop";
+  Await(r);
+  ASSERT_TRUE(r->succeeded()) << r->error();
+  EXPECT_EQ(std::string(r->data().begin(), r->data().end()), "taken");
+  EXPECT_EQ(calls, 1);
+  const std::string head = server.LastRequest("/take");
+  EXPECT_TRUE(head.starts_with("POST /take HTTP/1.1")) << head;
+  const std::vector<std::string> sent = {"Content-Type: application/octet-stream", "X-Batch: 7",
+                                         "Content-Length: " + std::to_string(body.size())};
+  for (const std::string& line : sent) EXPECT_NE(head.find(line), std::string::npos) << line << " in\n" << head;
+  EXPECT_EQ(head.find("Expect:"), std::string::npos) << head;
+  const auto bodies = server.Bodies("/take");
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_TRUE(bodies[0] == body) << "a body of " << bodies[0].size() << " bytes came";
+}
+
 TEST_F(HttpFixture, AbortedRequestsAreSilent) {
   server.Set("/ok", "x");
   bool called = false;

@@ -125,10 +125,12 @@ class Game {
   void Start() {
     engine::SaveStore::SetDataFolder(folder_.path());
     engine::Random::SeedAll(3);
+    // As in the game, the queue's uploader starts with the engine running, whose frames drive it;
+    // the engine goes first at the end, with a try under way or not.
+    app_ = std::make_unique<engine::HeadlessApp>();
     Tavrin::Services::Analytics::SetCurrent(std::make_unique<QueuedAnalytics>(
         Database(), Tavrin::Services::EventUploader::Options{
                         fmt::format("http://127.0.0.1:{0}/collect", testsupport::TestHttpServer::ClosedPort())}));
-    app_ = std::make_unique<engine::HeadlessApp>();
     Tavrin::RegisterScenesAndStart(app_->engine());
     ASSERT_TRUE(RunUntil([] { return DataManager::Current() && DataManager::Current()->isLoadedData; }, 10));
   }
