@@ -106,7 +106,7 @@ void BuildSideButtons(GameObject& home, UI::Lobby::PanelHome& panel) {
   GameObject& g = row->gameObject();
   constexpr float step = 250, rowStep = 225;
   int placed = 0;
-  auto next = [&placed, step, rowStep] {
+  auto next = [&placed] {
     const int column = placed % 4, line = placed / 4;
     ++placed;
     return Vec2{(static_cast<float>(column) - 1.5f) * step, rowStep * (0.5f - static_cast<float>(line)) + 14};

@@ -6,6 +6,11 @@
 # HTTP through the page's fetch, kept out of IndexedDB, which holds the save.
 set(TAVRIN_WEB_LDFLAGS "$ENV{TAVRIN_WEB_LDFLAGS}" CACHE STRING "Link flags from scripts/web-deps.sh (web_env)")
 target_link_options(tavrin_engine PUBLIC "SHELL:${TAVRIN_WEB_LDFLAGS}" -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
+# This libc++ has coroutines only under std::experimental (StdCompat.h), which clang 14
+# calls deprecated; EM_ASM blocks name their arguments $0, $1...; SDL's headers are not
+# system headers here (see cmake/WebDependencies.cmake), and their macros cast the C way.
+target_compile_options(tavrin_engine PUBLIC -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension
+  -Wno-old-style-cast)
 
 # The game itself, for our own page (engine/platform/web/page): a module the page
 # creates, with the save on IndexedDB and the Resources folder preloaded.
