@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/SaveFiles.h"
 #include "engine/platform/StdCompat.h"
@@ -174,6 +175,12 @@ void SaveStore::WriteFailed(std::string_view key, std::string_view what) {
     Log::Error("Could not save {0} in {1}: {2}; the game goes on without saving it", key, path_.string(), what);
 }
 
+bool SaveStore::InBatchNotBegun(std::string_view key) {
+  if (batchDepth_ == 0 || !batchNotBegun_) return false;
+  WriteFailed(key, "its grouped save could not begin");
+  return true;
+}
+
 void SaveStore::WriteSucceeded(std::string_view key) {
   if (auto it = failedKeys_.find(key); it != failedKeys_.end()) failedKeys_.erase(it);
 }
@@ -183,9 +190,10 @@ void SaveStore::WriteSucceeded(std::string_view key) {
 SaveStore::Batch::Batch(SaveStore& store) : store_(store) {
   if (store_.batchDepth_++ > 0) return;
   store_.batchFailed_ = false;
+  store_.batchNotBegun_ = false;
   if (!store_.Exec("BEGIN IMMEDIATE")) {
-    store_.batchFailed_ = true;
-    if (store_.writable_) Log::Error("Could not start a grouped save in {0}", store_.path_.string());
+    // Without its transaction each write would commit on its own: the batch writes nothing instead.
+    store_.batchFailed_ = store_.batchNotBegun_ = true;
   }
 }
 
@@ -194,6 +202,11 @@ bool SaveStore::Batch::Commit() {
   ended_ = true;
   const bool outermost = --store_.batchDepth_ == 0;
   if (!outermost) return committed_ = !store_.batchFailed_;
+  if (std::exchange(store_.batchNotBegun_, false)) {
+    if (store_.writable_)
+      Log::Error("A grouped save in {0} could not begin; none of its values were stored", store_.path_.string());
+    return committed_ = false;
+  }
   if (!store_.batchFailed_ && store_.Exec("COMMIT")) return committed_ = true;
   store_.Exec("ROLLBACK");
   if (store_.writable_)
@@ -241,6 +254,7 @@ bool SaveStore::Write(std::string_view key, Kind kind, const std::string& json) 
     WriteFailed(key, db_ ? "the store is read-only" : "the store is not open");
     return false;
   }
+  if (InBatchNotBegun(key)) return false;
   sqlite3_stmt* s = Statement("INSERT OR REPLACE INTO save(key, kind, value) VALUES(?1, ?2, ?3)");
   if (!s) {
     WriteFailed(key, sqlite3_errmsg(db_));
@@ -260,7 +274,7 @@ bool SaveStore::Write(std::string_view key, Kind kind, const std::string& json) 
 }
 
 bool SaveStore::DeleteKey(std::string_view key) {
-  if (!writable_) return false;
+  if (!writable_ || InBatchNotBegun(key)) return false;
   sqlite3_stmt* s = Statement("DELETE FROM save WHERE key = ?1");
   if (!s) return false;
   StatementUse use{s};
@@ -361,6 +375,7 @@ bool Preferences::Set(std::string_view key, const std::string& value) {
     store_.WriteFailed(key, "the store cannot be written");
     return false;
   }
+  if (store_.InBatchNotBegun(key)) return false;
   sqlite3_stmt* s = store_.Statement("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   if (!s) return false;
   StatementUse use{s};
@@ -405,7 +420,7 @@ bool Preferences::SetFloat(std::string_view key, float value) { return Set(key, 
 bool Preferences::SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
 
 bool Preferences::DeleteKey(std::string_view key) {
-  if (!store_.writable_) return false;
+  if (!store_.writable_ || store_.InBatchNotBegun(key)) return false;
   sqlite3_stmt* s = store_.Statement("DELETE FROM prefs WHERE key = ?1");
   if (!s) return false;
   StatementUse use{s};

@@ -135,6 +135,8 @@ class SaveStore {
   bool Exec(const char* sql);
   void WriteFailed(std::string_view key, std::string_view what);
   void WriteSucceeded(std::string_view key);
+  /// True (and logged) when a write comes inside a batch whose transaction never began.
+  bool InBatchNotBegun(std::string_view key);
   template <class T>
   std::optional<T> Parse(std::string_view key, const std::string& text);
   /// Quarantines a value that needed repair (or could not be read), naming its problems.
@@ -147,6 +149,7 @@ class SaveStore {
   std::set<std::string, std::less<>> failedKeys_;  // write errors are logged once per key
   int batchDepth_ = 0;                             // open batches; the outermost owns the transaction
   bool batchFailed_ = false;                       // a write inside the open batch failed
+  bool batchNotBegun_ = false;                     // the open batch has no transaction: nothing may be written
   std::unique_ptr<Preferences> preferences_;
 };
 

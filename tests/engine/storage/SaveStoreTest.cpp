@@ -239,6 +239,31 @@ TEST_F(SaveStoreTest, DumpShowsUnreadableValuesAsTextAndPrintsThem) {
   EXPECT_LT(printed.size(), 1'000'000u);
 }
 
+// Another program holds the file's write lock past the wait and lets go just after: the
+// batch could not begin, and its writes must not go through one by one instead.
+TEST_F(SaveStoreTest, ABatchThatCannotBeginStoresNothingAndSaysSo) {
+  SaveStore store(file);
+  ASSERT_TRUE(store.SetIntList("bag", {1}));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture capture;
+  bool committed = true;
+  {
+    SaveStore::Batch batch(store);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(store.SetIntList("bag", {1, 2}));
+    EXPECT_FALSE(store.preferences().SetInt("LastReward", 2));
+    committed = batch.Commit();
+  }
+  EXPECT_FALSE(committed);
+  EXPECT_TRUE(capture.Contains("could not begin; none of its values were stored"));
+  SaveStore reopened(file);
+  EXPECT_EQ(reopened.GetIntList("bag"), std::vector<std::int32_t>{1});
+  EXPECT_FALSE(reopened.preferences().HasKey("LastReward"));
+}
+
 TEST_F(SaveStoreTest, ABatchStoresAllOfItsWritesOrNone) {
   enum class End { Commit, Abandon, InnerAbandoned };
   for (End end : {End::Commit, End::Abandon, End::InnerAbandoned}) {
