@@ -121,6 +121,11 @@ std::size_t NestingDepth(std::string_view text) {
   return deepest;
 }
 
+json ParseOutside(std::string_view text) {
+  if (NestingDepth(text) > MAX_DEPTH) return json(json::value_t::discarded);
+  return json::parse(text, nullptr, false);
+}
+
 std::optional<json> Parse(std::string_view text, StoredCheck& check) {
   if (NestingDepth(text) > MAX_DEPTH) {
     check.problems.push_back(fmt::format("nested deeper than {0}", MAX_DEPTH));

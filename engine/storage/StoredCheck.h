@@ -44,6 +44,10 @@ namespace stored {
 constexpr std::size_t MAX_DEPTH = 64;
 /// How deep the lists and objects of a JSON text nest (texts inside strings not counted).
 std::size_t NestingDepth(std::string_view text);
+/// JSON from outside the game (a server's answer, a file someone wrote): a discarded value
+/// when it is no JSON or nests deeper than MAX_DEPTH, which is refused before anything is
+/// parsed, so no answer can take the stack of whatever saves or walks it.
+nlohmann::json ParseOutside(std::string_view text);
 /// Parses `text`; none (unusable) when it is no JSON or nests deeper than MAX_DEPTH.
 std::optional<nlohmann::json> Parse(std::string_view text, StoredCheck& check);
 /// Numbers no stored field holds (non-finite, or a fraction beyond ±2^31, which

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/crypto/Hash.h"
+#include "engine/storage/StoredCheck.h"
 
 namespace Tavrin::Content {
 namespace {
@@ -34,7 +35,7 @@ ReleaseFile ReleaseManifest::Describe(std::string name, std::span<const std::uin
 }
 
 ReleaseManifest ReleaseManifest::Parse(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = engine::stored::ParseOutside(text);
   if (!json.is_object() || !json.contains("files") || !json["files"].is_array())
     throw std::runtime_error("the manifest is not a JSON object with a list of files");
   ReleaseManifest manifest;

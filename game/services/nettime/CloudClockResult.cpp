@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoredCheck.h"
+
 namespace Tavrin::Services {
 
 std::optional<CloudClockResult> CloudClockResult::Parse(std::string_view body, std::string* error) {
   try {
-    const nlohmann::json j = nlohmann::json::parse(body);
-    if (!j.is_object()) throw std::runtime_error("not a JSON object");
+    const nlohmann::json j = engine::stored::ParseOutside(body);
+    if (!j.is_object()) throw std::runtime_error("not a JSON object (or nested too deep)");
     CloudClockResult r;
     auto read = [&j](const char* name, auto& field) {
       if (auto it = j.find(name); it != j.end() && !it->is_null()) it->get_to(field);

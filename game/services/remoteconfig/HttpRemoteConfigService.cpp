@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/StdCompat.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredCheck.h"
 
 namespace Tavrin::Services {
 
@@ -149,7 +150,13 @@ void HttpRemoteConfigService::FetchAsync(std::function<void(FetchTaskState)> don
 }
 
 std::optional<nlohmann::json> HttpRemoteConfigService::ParseAnswer(const std::vector<std::uint8_t>& body) const {
-  auto values = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+  if (engine::stored::NestingDepth(text) > engine::stored::MAX_DEPTH) {
+    engine::Log::Warning("Remote config answer nests deeper than {0}: refused ({1})", engine::stored::MAX_DEPTH,
+                         settings_.address);
+    return std::nullopt;
+  }
+  auto values = engine::stored::ParseOutside(text);
   if (values.is_object()) return values;
   engine::Log::Warning("Remote config answer is not a JSON object: {0}", settings_.address);
   return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredCheck.h"
 #include "game/services/settings/ServiceAddress.h"
 
 namespace Tavrin::Services {
@@ -43,7 +44,7 @@ void ReadFile(ServiceSettings& settings, const fs::path& file, SettingSource sou
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  const auto json = engine::stored::ParseOutside(text.str());
   if (!in || !json.is_object()) {
     problems.push_back({source, fmt::format("service settings file {0} is not a JSON object: ignored", file.string())});
     return;

@@ -112,9 +112,12 @@ TEST_F(RemoteConfig, FailuresAndThrottlingBringTheCachedRecordBack) {
     TestHttpServer::Response answer;
     std::string line;
   };
+  // Nested 60,000 deep, once enough to overflow the stack while the answer was saved for its ETag.
+  const std::string deep = R"({"a": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
   for (const Case& c :
        {Case{{500, "oops"}, "Fetch failed for unknown reason"},
-        Case{{200, "[1, 2]"}, "Fetch failed for unknown reason"}, Case{{429, "slow down"}, "Fetch throttled until "}}) {
+        Case{{200, "[1, 2]"}, "Fetch failed for unknown reason"}, Case{{429, "slow down"}, "Fetch throttled until "},
+        Case{{200, deep, std::string::npos, "", 0, {"ETag: \"deep\""}}, "nests deeper than 64: refused"}}) {
     updates.count = 0;
     RemoteConfigManager::remoteData = RemoteData{};
     server.Set("/config", c.answer);
@@ -123,6 +126,7 @@ TEST_F(RemoteConfig, FailuresAndThrottlingBringTheCachedRecordBack) {
     EXPECT_EQ(RemoteConfigManager::remoteData, cached) << c.line;
     EXPECT_TRUE(log.Contains(c.line));
   }
+  EXPECT_FALSE(engine::SaveStore::Shared().HasKey("RDataLastAnswer")) << "a refused answer is never kept";
 }
 
 TEST_F(RemoteConfig, APendingFetchKeepsTheRecordAndAServiceThatCannotStartStillAnnounces) {
