@@ -15,6 +15,7 @@
 #include "game/content/ContentLimits.h"
 #include "game/content/ContentSettings.h"
 #include "game/content/Files.h"
+#include "game/content/ReleaseFolders.h"
 #include "game/services/startup/DownloadProgress.h"
 
 namespace Ossel::AESEncryption {
@@ -97,10 +98,12 @@ fs::path WriteWhole(const fs::path& path, std::string_view json) {
 
 }  // namespace
 
-fs::path AES::WORLD_PERSISTENT_PATH() {
+fs::path AES::WORLD_PERSISTENT_BASE() {
   const auto& root = Tavrin::Content::ContentSettings::Get().persistentRoot;
   return (root.empty() ? engine::SaveStore::DataFolder() : root) / RESOURCE_FOLDER;
 }
+
+fs::path AES::WORLD_PERSISTENT_PATH() { return Tavrin::Content::ReleaseFolders(WORLD_PERSISTENT_BASE()).Current(); }
 
 Bytes AES::AESEncrypt(std::span<const std::uint8_t> EncryptByte, std::string_view EncryptKey) {
   if (EncryptByte.empty()) throw CryptoError("The plaintext must not be empty");

@@ -41,7 +41,9 @@ class AES {
   static constexpr std::string_view SALT = "Wm6PzRt1/Qe9Nx3bHc7YuQ==";
   static constexpr int KEY_ITERATIONS = 100;
 
-  /// The downloaded set's folder: the persistent data folder + "/MapCache".
+  /// Where downloaded sets are kept: the persistent data folder + "/MapCache" (ReleaseFolders).
+  static std::filesystem::path WORLD_PERSISTENT_BASE();
+  /// The folder of the downloaded set in use (ReleaseFolders::Current).
   static std::filesystem::path WORLD_PERSISTENT_PATH();
 
   // --- Cipher -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/content/AES.h"
 #include "game/content/ContentSettings.h"
+#include "game/content/ReleaseFolders.h"
 #include "game/content/ReleaseManifest.h"
 #include "game/services/startup/DownloadProgress.h"
 
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path StagingFolder() {
-  fs::path folder = AES::WORLD_PERSISTENT_PATH();
-  folder += ".download";
-  return folder;
-}
-
 std::string FileName(std::string_view stem) { return std::string(stem) + std::string(AES::fileExtension); }
 
 void Install(CatalogueSlot& slot, Ossel::AESEncryption::World world) {
@@ -30,23 +25,6 @@ void Install(CatalogueSlot& slot, Ossel::AESEncryption::World world) {
   slot.chapters = std::move(world.second);
   Log::Info("worldInfo from local: {0}", slot.worldInfo.ToString());
   Log::Info("chapters from local: {0}", slot.chapters.size());
-}
-
-// Moves a complete staged set over the stored one: chapters first, the index
-// last, each file renamed whole. False (logged) when a rename fails.
-bool Commit(const fs::path& staging, std::size_t chapterCount) {
-  AES::CreateWorldFolderIfNeeded();
-  const fs::path target = AES::WORLD_PERSISTENT_PATH();
-  std::error_code ec;
-  for (std::size_t id = 1; id <= chapterCount + 1; ++id) {
-    const std::string name = id <= chapterCount ? FileName(std::to_string(id)) : FileName(AES::WORLD_NAME);
-    fs::rename(staging / name, target / name, ec);
-    if (ec) {
-      Log::Error("Cannot store downloaded {0}: {1}", name, ec.message());
-      return false;
-    }
-  }
-  return true;
 }
 
 // The release's manifest, beside its index; none (logged) when it cannot be had.
@@ -93,13 +71,15 @@ engine::Routine IEDownloadWorld(std::string version, std::string link, Catalogue
     co_return;
   }
 
-  const fs::path staging = StagingFolder();
-  std::error_code ec;
-  fs::remove_all(staging, ec);
+  const ReleaseFolders releases(AES::WORLD_PERSISTENT_BASE());
+  const std::optional<fs::path> folder = releases.Begin();
+  if (!folder) co_return;
+  const fs::path& staging = *folder;
   try {
     AES::SaveWorldInfoToPersistent(request->data(), staging);
   } catch (const std::exception& e) {
     Log::Error("Download world file error {0} | {1}", e.what(), link);
+    releases.Abandon(staging);
     co_return;
   }
   request.reset();
@@ -119,14 +99,14 @@ engine::Routine IEDownloadWorld(std::string version, std::string link, Catalogue
     complete = complete && saved;
   }
 
-  if (complete && Commit(staging, info.chapterLinks.size())) {
+  if (complete && releases.Install(staging)) {
     slot.worldLink = link;
     slot.worldVersion = version;
     if (slot.savePair) slot.savePair();
   } else {
     Log::Error("Content set {0} is incomplete; the stored content stays in use", version);
+    releases.Abandon(staging);
   }
-  fs::remove_all(staging, ec);
 }
 
 bool HasPersistentIndex() {

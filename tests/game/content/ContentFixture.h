@@ -73,8 +73,8 @@ struct ContentFixture {
     ASSERT_FALSE(AES::SaveWorldInfoToLocal(info, folder / "world.json").empty());
   }
 
-  /// Runs frames until the routine ends (bounded).
-  void RunRoutine(engine::Routine routine) {
+  /// Runs frames until the routine ends (bounded); `mayStop`: it may also be stopped by an error.
+  void RunRoutine(engine::Routine routine, bool mayStop = false) {
     struct Runner : engine::Component {
       bool done = false;
       engine::Routine Wrap(engine::Routine inner) {
@@ -83,14 +83,14 @@ struct ContentFixture {
       }
     };
     auto* runner = engine::CreateGameObject("runner")->AddComponent<Runner>();
-    runner->StartCoroutine(runner->Wrap(std::move(routine)));
-    for (int i = 0; i < 3000 && !runner->done; ++i) {
+    const engine::RoutineHandle handle = runner->StartCoroutine(runner->Wrap(std::move(routine)));
+    for (int i = 0; i < 3000 && !runner->done && app.engine().routines().IsRunning(handle); ++i) {
       app.RunFrames(1);
       if (engine::net::HttpClient* http = app.engine().GetSystem<engine::net::HttpClient>();
           http && http->PendingCount())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(runner->done) << "the routine did not finish";
+    if (!mayStop) ASSERT_TRUE(runner->done) << "the routine did not finish";
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/content/Files.h"
+#include "game/content/ReleaseFolders.h"
 #include "game/content/ReleaseManifest.h"
 #include "game/services/startup/DownloadProgress.h"
 #include "tests/game/content/ContentFixture.h"
@@ -210,6 +211,34 @@ TEST_F(Pipeline, AContentFolderReplacesEveryOtherSource) {
   RunRoutine(IELoadWorldData("2|" + server.Url("/b/world"), player.Slot()));
   EXPECT_EQ(ChapterNames(), Names{"D1"});
   EXPECT_EQ(server.Hits("/b/world"), 0);
+}
+
+// The install stopped at each of its points, as a kill would: the next start plays the
+// stored set or the new one whole, never chapters of both.
+TEST(PipelineInstall, AnInstallStoppedAtAnyPointLeavesTheOldSetOrTheNewWhole) {
+  struct Case {
+    std::string step;
+    Names plays;
+  };
+  for (const Case& c : {Case{"downloaded", kStored}, Case{"pointer", kPublished}, Case{"cleaned", kPublished}}) {
+    SCOPED_TRACE(c.step);
+    PipelineWorld world;  // a fresh store with set A, and set B published
+    world.Publish(Serve::Good, Serve::Good);
+    bool stopped = false;
+    Tavrin::Content::ReleaseFolders::AfterStep() = [&](std::string_view step) {
+      if (step != c.step) return;
+      stopped = true;
+      throw std::runtime_error("killed");  // nothing after this point runs
+    };
+    world.RunRoutine(IELoadWorldData("2|" + world.server.Url("/b/world"), world.player.Slot()), true);
+    Tavrin::Content::ReleaseFolders::AfterStep() = nullptr;
+    ASSERT_TRUE(stopped);
+    const auto stored = AES::LoadWorldFromLocal(false);
+    ASSERT_TRUE(stored.has_value());
+    Names names;
+    for (const Chapter& chapter : stored->second) names.push_back(chapter.basic.chapName);
+    EXPECT_EQ(names, c.plays);
+  }
 }
 
 TEST_F(Pipeline, ADownloadedChapterReplacesTheStoredFileWhole) {
