@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/routines/Routine.h"
+#include "game/data/RewardItem.h"
 
 namespace Tavrin::Data {
 struct UserEXPData;
@@ -56,7 +57,8 @@ struct DataHooks {
   std::function<void(std::string text, std::vector<ConfirmButton> buttons)> showConfirm =
       [](std::string, std::vector<ConfirmButton>) {};
   std::function<void()> showShop = [] {};
-  std::function<void(const Data::UserEXPData& reached)> showLevelUpPanel = [](const Data::UserEXPData&) {};
+  std::function<void(const Data::UserEXPData& reached, const std::vector<Data::RewardItem>& paid)> showLevelUpPanel =
+      [](const Data::UserEXPData&, const std::vector<Data::RewardItem>&) {};
   std::function<void(DataSound)> playSound = [](DataSound) {};
   std::function<void(std::string_view event, const std::vector<AnalyticsParameter>& parameters)> logAnalyticsEvent =
       [](std::string_view, const std::vector<AnalyticsParameter>&) {};

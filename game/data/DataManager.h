@@ -105,7 +105,8 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   void AddWeaponScroll(std::int32_t value, bool saveNow);
   void AddHero(std::int32_t value, bool saveNow);
   void SetUserName(std::string uName, bool saveNow);
-  /// Adds EXP; a level-up opens the level-up screen after `delayLevelUI` seconds of game time.
+  /// Adds EXP and pays the rewards of every level it passes, stored with it; a level-up
+  /// opens the level-up screen, which shows what was paid, after `delayLevelUI` seconds of game time.
   Data::ExpChange AddEXP(std::int32_t value, float delayLevelUI, bool saveNow);
   /// Grants one reward, amounts of coins, gems and EXP multiplied by `multiple`
   /// (truncated). Chests, epic keys, surprise boxes and shards change nothing
@@ -164,7 +165,7 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   template <class... Records>
   void SaveTogether(const Records&... records);
   void OnRemoteConfigUpdated(const engine::Message& message);
-  engine::Routine IEShowLevelUp(Data::UserEXPData reached, float delay);
+  engine::Routine IEShowLevelUp(Data::UserEXPData reached, std::vector<Data::RewardItem> paid, float delay);
   void ShowGainPopup(std::string_view termKey, std::string_view icon, std::int32_t value);
   /// Coins and gems change alike: floored at 0, heard, told, broadcast with the count before.
   void ChangeBalance(std::int32_t& count, std::int32_t value, CountChange change, CoinSound sound,

@@ -11,6 +11,8 @@
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
 
+#include "engine/storage/SaveStore.h"
+
 namespace Tavrin::GamePlay {
 namespace {
 
@@ -122,16 +124,29 @@ void DataManager::SetUserName(std::string uName, bool saveNow) {
 }
 
 Data::ExpChange DataManager::AddEXP(std::int32_t value, float delayLevelUI, bool saveNow) {
+  // The EXP and the rewards of every level it passes are stored together (with the
+  // caller's batch, a victory's or a prize's, when there is one): a kill between them
+  // would keep the new level without its rewards for good.
+  engine::SaveStore::Batch batch(engine::SaveStore::Shared());
   Data::ExpChange change = userBasicData.AddExp(value, ExpTable());
   engine::Messenger::Get().Broadcast(GameEvents::UPDATE_EXP);
-  if (change.after) StartCoroutine(IEShowLevelUp(*change.after, delayLevelUI));
+  if (change.after) {
+    std::vector<Data::RewardItem> paid;
+    for (std::int32_t level = change.before.level + 1; level <= change.after->level; ++level)
+      for (const Data::RewardItem& reward : ExpTable().GetRewards(ExpTable().GetDataByLevel(level))) {
+        CollectReward(reward, 1);
+        paid.push_back(reward);
+      }
+    StartCoroutine(IEShowLevelUp(*change.after, std::move(paid), delayLevelUI));
+  }
   if (saveNow) userBasicData.Save();
+  batch.Commit();
   return change;
 }
 
-engine::Routine DataManager::IEShowLevelUp(Data::UserEXPData reached, float delay) {
+engine::Routine DataManager::IEShowLevelUp(Data::UserEXPData reached, std::vector<Data::RewardItem> paid, float delay) {
   co_await engine::WaitForSeconds{delay};  // game time: waits while the game is paused
-  DataHooks::Get().showLevelUpPanel(reached);
+  DataHooks::Get().showLevelUpPanel(reached, paid);
 }
 
 void DataManager::CollectReward(const Data::RewardItem& reward, float multiple) {

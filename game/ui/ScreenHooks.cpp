@@ -22,7 +22,9 @@ void InstallScreenHooks() {
     auto action = [&](std::size_t i) { return i < buttons.size() ? buttons[i].onClick : std::function<void()>(); };
     UIManager::Instance()->ShowConfirmPopup(text, label(0), label(1), action(0), action(1));
   };
-  hooks.showLevelUpPanel = [](const Data::UserEXPData& reached) { UIManager::Instance()->ShowLevelUpPanel(reached); };
+  hooks.showLevelUpPanel = [](const Data::UserEXPData& reached, const std::vector<Data::RewardItem>& paid) {
+    UIManager::Instance()->ShowLevelUpPanel(reached, paid);
+  };
 }
 
 }  // namespace Tavrin::UI

@@ -112,8 +112,8 @@ void UIManager::ShowRewardPanel(const std::vector<Data::RewardItem>& items, bool
   panel->Show(items, saveToData);
 }
 
-void UIManager::ShowLevelUpPanel(const Data::UserEXPData& level) {
-  if (LevelUpPanelBase* panel = Spawn(_levelUpPanel, PANEL_LEVEL_UP)) panel->Open(level);
+void UIManager::ShowLevelUpPanel(const Data::UserEXPData& level, const std::vector<Data::RewardItem>& paid) {
+  if (LevelUpPanelBase* panel = Spawn(_levelUpPanel, PANEL_LEVEL_UP)) panel->Open(level, paid);
 }
 
 void UIManager::ShowDebugPopup() {

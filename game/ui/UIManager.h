@@ -81,7 +81,7 @@ class UIManager : public engine::Component, public Game::SingleInstance<UIManage
                                const std::string& anim, const std::string& yesString, const std::string& noString,
                                std::function<void()> confirm, std::function<void()> cancel);
   void ShowRewardPanel(const std::vector<Data::RewardItem>& items, bool saveToData);
-  void ShowLevelUpPanel(const Data::UserEXPData& level);
+  void ShowLevelUpPanel(const Data::UserEXPData& level, const std::vector<Data::RewardItem>& paid);
   /// The tutorial's pointing hand, made on first use; it points at `rect` once shown.
   Tutorial::HandCursor* SpawnTutorialHand(engine::ui::RectTransform& rect);
   /// Debug builds only; elsewhere a log line.

@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Saturating.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
-#include "engine/storage/SaveStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/TablesRepository.h"
 #include "game/ui/CommonSpriteHolder.h"
@@ -136,27 +137,28 @@ void LevelUpPanel::Reset() {
   _newHero = false;
 }
 
-void LevelUpPanel::Open(const Data::UserEXPData& data) {
+void LevelUpPanel::Open(const Data::UserEXPData& data, const std::vector<Data::RewardItem>& paid) {
   Reset();
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(data.level);
   ShowBowNumbers(data.level);
 
-  GamePlay::DataManager* dm = GamePlay::DataManager::Current();
-  if (dm && dm->expBaseData) {
-    // Every reward of the level is stored in one go, or none of them.
-    engine::SaveStore::Batch rewards(engine::SaveStore::Shared());
-    engine::GameObject* list = _trsRewardList.Get();
-    for (const Data::RewardItem& reward : dm->expBaseData->GetRewards(data)) {
-      RewardCell* cell = GetRewardCell(reward.type);
-      if (!cell) continue;
-      cell->SetData(reward, 1, false);
-      if (list) cell->gameObject().SetSiblingIndex(list->children().size());
-      dm->CollectReward(reward, 1);
-      if (reward.type == RewardType::HERO) ShowNewHero(reward.value);
-    }
-    rewards.Commit();
-  } else {
-    engine::Log::Error("LevelUpPanel: no player data or level table; level {0} gives nothing here", data.level);
+  // One cell a kind of reward, summed over the levels passed; they were paid with the EXP.
+  std::vector<Data::RewardItem> shown;
+  for (const Data::RewardItem& reward : paid) {
+    auto same =
+        std::find_if(shown.begin(), shown.end(), [&](const Data::RewardItem& r) { return r.type == reward.type; });
+    if (same == shown.end() || reward.type == RewardType::HERO)
+      shown.push_back(reward);
+    else
+      same->value = engine::SaturatingAdd(same->value, reward.value);
+  }
+  engine::GameObject* list = _trsRewardList.Get();
+  for (const Data::RewardItem& reward : shown) {
+    if (reward.type == RewardType::HERO) ShowNewHero(reward.value);
+    RewardCell* cell = GetRewardCell(reward.type);
+    if (!cell) continue;
+    cell->SetData(reward, 1, false);
+    if (list) cell->gameObject().SetSiblingIndex(list->children().size());
   }
   PanelBase::Open();
   RestartBadge();

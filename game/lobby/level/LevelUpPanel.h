@@ -38,7 +38,7 @@ class LevelUpPanel : public LevelUpPanelBase {
   static engine::Prefab Template();
 
   void Open() override;
-  void Open(const Data::UserEXPData& data) override;
+  void Open(const Data::UserEXPData& data, const std::vector<Data::RewardItem>& paid) override;
   void Close() override;
   void Reset();
   /// The cell that shows rewards of this type; nullptr for a type without one.

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/data/RewardItem.h"
 #include "game/ui/screens/PanelBase.h"
 
 namespace Tavrin::Data {
@@ -11,7 +14,8 @@ namespace Tavrin::UI {
 /// ("Prefabs/UI/Panel_LevelUp") the lobby provides.
 class LevelUpPanelBase : public PanelBase {
  public:
-  virtual void Open(const Data::UserEXPData& level) = 0;
+  /// Shows the level reached and the rewards already paid for it (every level passed).
+  virtual void Open(const Data::UserEXPData& level, const std::vector<Data::RewardItem>& paid) = 0;
   using PanelBase::Open;
 };
 

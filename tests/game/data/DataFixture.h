@@ -117,7 +117,9 @@ class DataTest : public ::testing::Test {
       confirms.push_back(line);
       lastButtons = std::move(buttons);
     };
-    hooks.showLevelUpPanel = [this](const Data::UserEXPData& row) { levelUps.push_back(row.level); };
+    hooks.showLevelUpPanel = [this](const Data::UserEXPData& row, const std::vector<Data::RewardItem>&) {
+      levelUps.push_back(row.level);
+    };
     hooks.logAnalyticsEvent = [this](std::string_view name,
                                      const std::vector<Tavrin::GamePlay::AnalyticsParameter>& parameters) {
       std::string line(name);

@@ -29,7 +29,8 @@ TEST_F(DataTest, AddingExpClimbsAsManyLevelsAsTheTotalReaches) {
     EXPECT_EQ(change.after ? std::optional(change.after->level) : std::nullopt, c.reached);
     EXPECT_EQ(change.before.level, c.before);
     EXPECT_EQ(change.next.level, c.next);
-    EXPECT_EQ(messages.sent, (std::vector<SentMessage>{{"UPDATE_EXP", std::nullopt}}));
+    ASSERT_FALSE(messages.sent.empty());
+    EXPECT_EQ(messages.sent.front(), (SentMessage{"UPDATE_EXP", std::nullopt})) << "then what the levels pay";
     EXPECT_TRUE(log.Contains(fmt::format("Add {0}exp \ntotal EXP: {1}", c.add, c.total + c.add)));
     app.RunSeconds(0.6);
     EXPECT_EQ(levelUps, c.reached ? std::vector{*c.reached} : std::vector<int>{}) << "one screen, for the top level";

@@ -12,13 +12,14 @@ using Tavrin::Data::RewardItem;
 using Tavrin::Data::RewardType;
 using Tavrin::UI::Lobby::LevelUpPanel;
 
-TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceForTheLevelReached) {
+TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceAndPaysEveryLevelPassed) {
   OpenLobby();
   int opened = 0;
   auto show = Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel;
-  Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel = [&](const Tavrin::Data::UserEXPData& row) {
+  Tavrin::GamePlay::DataHooks::Get().showLevelUpPanel = [&](const Tavrin::Data::UserEXPData& row,
+                                                            const std::vector<RewardItem>& paid) {
     ++opened;
-    show(row);
+    show(row, paid);
   };
   const auto& table = *Data()->expBaseData;
   const int level3 = table.GetDataByLevel(3).exp;
@@ -40,12 +41,14 @@ TEST_F(LobbyTest, ClimbingTwoLevelsAtOnceOpensTheLevelUpPanelOnceForTheLevelReac
   EXPECT_EQ(panel->_txtBowNewlevel->text, "3");
   EXPECT_TRUE(panel->_btnContinue->gameObject().activeSelf());
 
-  // Level 3's rewards, granted once: the base gems and the row's coins.
+  // Levels 2 and 3 each pay their rewards, once: the base gems and the rows' coins, summed on the panel.
   int gems = 0, coins = 0;
-  for (const RewardItem& r : table.GetRewards(table.GetDataByLevel(3))) {
-    if (r.type == RewardType::GEM) gems += r.value;
-    if (r.type == RewardType::COIN) coins += r.value;
-  }
+  for (int level : {2, 3})
+    for (const RewardItem& r : table.GetRewards(table.GetDataByLevel(level))) {
+      if (r.type == RewardType::GEM) gems += r.value;
+      if (r.type == RewardType::COIN) coins += r.value;
+    }
+  ASSERT_GT(coins, 0);
   EXPECT_EQ(Data()->GetGem(), gemsBefore + gems);
   EXPECT_EQ(Data()->GetCoin(), coinsBefore + coins);
   EXPECT_EQ(panel->GetRewardCell(RewardType::COIN)->_txtValue->text, std::to_string(coins));
@@ -62,7 +65,7 @@ TEST_F(LobbyTest, ALevelWithoutRewardsStillShowsContinueAfterTheBadge) {
   const Tavrin::Data::UserEXP noRewards;  // not even the rewards of every level-up
   const Tavrin::Data::UserEXP* shipped = Data()->expBaseData;
   Data()->expBaseData = &noRewards;
-  Tavrin::UI::UIManager::Instance()->ShowLevelUpPanel(bare);
+  Tavrin::UI::UIManager::Instance()->ShowLevelUpPanel(bare, {});
   Data()->expBaseData = shipped;
   auto* panel = static_cast<LevelUpPanel*>(Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get());
   ASSERT_NE(panel, nullptr);
@@ -82,24 +85,24 @@ TEST_F(LobbyTest, ALevelUpsRewardsAreStoredTogetherWhereverTheirWritesAreCutShor
   const int toLevel3 = Data()->expBaseData->GetDataByLevel(3).exp - Data()->userBasicData.totalEXP + 1;
   const auto levelUp = [&] {
     Data()->AddEXP(toLevel3, 0.5f, true);
-    app.RunSeconds(1);  // the level-up screen opens half a second later and pays
+    app.RunSeconds(1);  // the level-up screen opens half a second later
   };
   const auto before = SavedProgress::Read(folder.path());
   std::int64_t writes = 0;
   const auto after = SavedProgress::Read(
       testsupport::RunCutShort(folder.path(), folder / "whole", -1, FaultyDisk::Fault::None, levelUp, &writes));
-  // The EXP is saved on its own first; the screen's rewards come after it, all at once.
+  // The EXP and the rewards of both levels passed are one save.
   SavedProgress expOnly = before;
   expOnly.exp = after.exp;
   expOnly.level = after.level;
   ASSERT_EQ(after.level, 3);
-  ASSERT_NE(after, expOnly) << "the level pays rewards";
+  ASSERT_NE(after, expOnly) << "the levels pay rewards";
   for (const auto fault : {FaultyDisk::Fault::Die, FaultyDisk::Fault::Fail}) {
     for (std::int64_t n = 0; n < writes; ++n) {
       SCOPED_TRACE(fmt::format("cut after write {0} of {1}", n, writes));
       const auto left = SavedProgress::Read(testsupport::RunCutShort(
           folder.path(), folder / fmt::format("cut-{0}-{1}", static_cast<int>(fault), n), n, fault, levelUp));
-      EXPECT_TRUE(left == before || left == expOnly || left == after) << "a mixture: " << left;
+      EXPECT_TRUE(left == before || left == after) << "a mixture: " << left;
     }
   }
 }

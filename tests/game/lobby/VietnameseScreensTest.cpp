@@ -69,7 +69,8 @@ Texts ScreensIn(const std::string& language, std::set<std::string>& names) {
         terms.Get("WARNING_ARE_YOU_SURE"), terms.Get("OK"), terms.Get("CANCEL"), [] {}, [] {});
     ui.ShowLocalizationMessage(Tavrin::UI::MessageType::DEFAULT, "WARNING_COMING_SOON");
     ui.ShowRewardPanel({}, false);
-    ui.ShowLevelUpPanel(data()->expBaseData->GetDataByLevel(2));
+    ui.ShowLevelUpPanel(data()->expBaseData->GetDataByLevel(2),
+                        data()->expBaseData->GetRewards(data()->expBaseData->GetDataByLevel(2)));
     app.RunFrames(30);
     Collect("lobby", texts);
 

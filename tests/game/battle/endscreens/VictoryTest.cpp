@@ -47,14 +47,16 @@ TEST_F(VictoryTest, TheFirstClearPaysEverythingAndAReplayOnlyTheCurrencies) {
     std::vector<RewardType> cells;
     bool doubleOffered;
   };
+  // The first clear's EXP takes the player to level 2, whose rewards (300 coins, 5 gems, a
+  // weapon) are stored with the win.
   const std::vector<Play> plays = {
-      {100,
-       105,
-       1,
+      {400,
+       110,
+       2,
        true,
        {RewardType::COIN, RewardType::GEM, RewardType::EXP, RewardType::WEAPON, RewardType::HERO},
        true},
-      {200, 110, 1, true, {RewardType::COIN, RewardType::GEM, RewardType::EXP}, false},
+      {500, 115, 2, true, {RewardType::COIN, RewardType::GEM, RewardType::EXP}, false},
   };
   const std::size_t weaponsBefore = data->userEquipments.items.size();
   int pickedUp = 0;  // the dropped coins of both battles are kept too
@@ -97,6 +99,8 @@ TEST_F(VictoryTest, ACompletedAdvertDoublesCoinsAndGemsOnceAndASkippedOneNothing
     SCOPED_TRACE(c.watched ? "watched" : "skipped");
     data->userBasicData.gem = 100;
     data->userBasicData.coin = 0;
+    data->userBasicData.curLevel = 2;  // the win's EXP stays within level 2: no level-up rewards here
+    data->userBasicData.totalEXP = 20;
     data->userChapters = Data::UserChapterData::CreateDefault();  // a first clear each time
     Win(PayingLevel());
     const int picked = manager->stats.coinsPickedUp;
