@@ -3,6 +3,16 @@
 #include "engine/net/HttpWorker.h"
 
 namespace engine::net {
+namespace {
+
+HttpClient::AddressRule& Rule() {
+  static HttpClient::AddressRule rule;
+  return rule;
+}
+
+}  // namespace
+
+void HttpClient::SetAddressRule(AddressRule rule) { Rule() = std::move(rule); }
 
 HttpClient::HttpClient(HttpOptions defaults) : defaults_(defaults) {}
 
@@ -38,11 +48,18 @@ std::shared_ptr<HttpRequest> HttpClient::SendPost(std::string url, std::string b
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> request) {
+  ++inFlight_;
+  if (const auto& rule = Rule()) {
+    if (std::optional<std::string> why = rule(request->url())) {
+      std::lock_guard lock(mutex_);
+      finished_.push_back({request, HttpResult::ConnectionError, 0, std::move(*why), {}, {}, {}});
+      return request;  // delivered between frames, like any other outcome
+    }
+  }
   {
     std::lock_guard lock(mutex_);
     submitted_.push_back(request);
   }
-  ++inFlight_;
   if (!worker_) worker_ = Worker::Make(*this);
   worker_->Wake();
   return request;
@@ -56,10 +73,10 @@ std::deque<std::shared_ptr<HttpRequest>> HttpClient::Worker::TakeSubmitted() {
 }
 
 void HttpClient::Worker::Report(std::shared_ptr<HttpRequest> request, HttpResult result, long code, std::string error,
-                                std::vector<std::uint8_t> data, HttpHeaders headers) {
+                                std::vector<std::uint8_t> data, HttpHeaders headers, std::string finalUrl) {
   std::lock_guard lock(client_.mutex_);
   client_.finished_.push_back(
-      {std::move(request), result, code, std::move(error), std::move(data), std::move(headers)});
+      {std::move(request), result, code, std::move(error), std::move(data), std::move(headers), std::move(finalUrl)});
 }
 
 std::size_t HttpClient::PendingCount() const { return inFlight_; }
@@ -77,6 +94,14 @@ void HttpClient::Deliver() {
     --inFlight_;
     HttpRequest& r = *o.request;
     if (r.aborted()) continue;  // already reads as done; the owner asked for silence
+    if (const auto& rule = Rule(); rule && !o.finalUrl.empty() && o.finalUrl != r.url()) {
+      if (std::optional<std::string> why = rule(o.finalUrl)) {
+        o.result = HttpResult::ConnectionError;
+        o.error = "Redirected to a refused address: " + *why;
+        o.data.clear();
+        o.headers.clear();
+      }
+    }
     r.Finish(o.result, o.code, std::move(o.error), std::move(o.data), std::move(o.headers));
     if (r.onDone_) r.onDone_(r);
   }

@@ -1,7 +1,11 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -40,6 +44,13 @@ class HttpClient : public EngineSystem {
   /// Requests sent and not yet delivered.
   std::size_t PendingCount() const;
 
+  /// Why an address may not be fetched, or nothing when it may.
+  using AddressRule = std::function<std::optional<std::string>(std::string_view url)>;
+  /// The rule every request's address, and the address a redirect ends on, must pass
+  /// (the game's: https, or http on this machine). A refused request ends as a
+  /// connection error naming the reason, and nothing from a refused address is delivered.
+  static void SetAddressRule(AddressRule rule);
+
   void AfterUpdate() override;
 
   /// The platform's part: it makes the transfers (engine/net/HttpWorker.h).
@@ -53,6 +64,7 @@ class HttpClient : public EngineSystem {
     std::string error;
     std::vector<std::uint8_t> data;
     HttpHeaders headers;
+    std::string finalUrl;  // where redirects ended; empty when not known
   };
   std::shared_ptr<HttpRequest> Send(std::shared_ptr<HttpRequest> request);
   void Deliver();

@@ -23,8 +23,9 @@ class HttpClient::Worker {
  protected:
   explicit Worker(HttpClient& client) : client_(client) {}
   std::deque<std::shared_ptr<HttpRequest>> TakeSubmitted();
+  /// `finalUrl`: the address the answer came from after redirects, when it is known.
   void Report(std::shared_ptr<HttpRequest> request, HttpResult result, long code, std::string error,
-              std::vector<std::uint8_t> data = {}, HttpHeaders headers = {});
+              std::vector<std::uint8_t> data = {}, HttpHeaders headers = {}, std::string finalUrl = {});
   /// The request's progress count, which the worker advances as the body comes.
   static std::atomic<std::size_t>& Received(HttpRequest& request) { return request.bytesReceived_; }
 

@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/HttpClient.h"
 #include "game/audio/AudioController.h"
 #include "game/battle/BattleHooks.h"
 #include "game/content/ContentHooks.h"
 #include "game/data/DataHooks.h"
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/settings/ServiceAddress.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/UIManager.h"
 
@@ -59,6 +61,9 @@ void InstallBattleHooks() {
 }  // namespace
 
 void InstallGameHooks() {
+  // Every fetch of the game, content links and redirects included, takes only the addresses a setting may name.
+  engine::net::HttpClient::SetAddressRule(
+      [](std::string_view url) { return Services::RefuseServiceAddress("address", url); });
   Content::InstallContentHooks();
   UI::InstallScreenHooks();
   InstallDataHooks();

@@ -24,6 +24,7 @@ struct Transfer {
   std::vector<std::uint8_t> body;
   std::string statusLine;  // of the last answer (after redirects)
   HttpHeaders headers;     // of the last answer
+  std::string finalUrl;    // where redirects ended
   curl_slist* requestHeaders = nullptr;
   std::atomic<std::size_t>* received = nullptr;  // the request's progress count
   bool overLimit = false;
@@ -171,6 +172,9 @@ class CurlWorker final : public HttpClient::Worker {
       Transfer& t = *it->second;
       long code = 0;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+      char* effective = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+      if (effective) t.finalUrl = effective;
       const CURLcode rc = msg->data.result;
       if (rc == CURLE_OK && code >= 400) {
         Report(t, HttpResult::ProtocolError, code, t.statusLine.empty() ? fmt::format("HTTP {0}", code) : t.statusLine);
@@ -190,7 +194,8 @@ class CurlWorker final : public HttpClient::Worker {
   }
 
   void Report(Transfer& t, HttpResult result, long code, std::string error) {
-    Worker::Report(std::move(t.request), result, code, std::move(error), std::move(t.body), std::move(t.headers));
+    Worker::Report(std::move(t.request), result, code, std::move(error), std::move(t.body), std::move(t.headers),
+                   std::move(t.finalUrl));
   }
 
   void DrainWake() {

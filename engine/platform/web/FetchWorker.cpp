@@ -5,6 +5,8 @@
 #include <emscripten/fetch.h>
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,6 +37,25 @@ void StopAndClose(emscripten_fetch_t* fetch) {
     if (xhr) xhr.abort();
   }, fetch->id);
   emscripten_fetch_close(fetch);
+}
+
+// The address the answer came from, after any redirect the browser followed.
+std::string ResponseUrl(emscripten_fetch_t* fetch) {
+  const int copy = EM_ASM_INT(
+      {
+        var xhr = Fetch.xhrs[$0 - 1];
+        if (!xhr || !xhr.responseURL) return 0;
+        var size = lengthBytesUTF8(xhr.responseURL) + 1;
+        var text = _malloc(size);
+        stringToUTF8(xhr.responseURL, text, size);
+        return text;
+      },
+      fetch->id);
+  if (copy == 0) return {};
+  char* url = reinterpret_cast<char*>(static_cast<std::intptr_t>(copy));
+  std::string text(url);
+  std::free(url);
+  return text;
 }
 
 HttpHeaders ResponseHeaders(emscripten_fetch_t* fetch) {
@@ -149,7 +170,8 @@ class FetchWorker final : public HttpClient::Worker {
       Received(*it->second->request).store(body.size(), std::memory_order_relaxed);
     }
     const long code = result == HttpResult::ConnectionError ? 0 : fetch->status;
-    Report(std::move(it->second->request), result, code, std::move(error), std::move(body), ResponseHeaders(fetch));
+    Report(std::move(it->second->request), result, code, std::move(error), std::move(body), ResponseHeaders(fetch),
+           ResponseUrl(fetch));
     StopAndClose(fetch);  // the transfer outlives the close, which may call back
     transfers_.erase(it);
   }

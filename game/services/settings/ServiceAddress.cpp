@@ -14,14 +14,25 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
          });
 }
 
-// "host:port" or "[v6]:port" -> the host part, lower case.
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// "host:port" or "[v6]:port" -> the host part, lower case; empty when the authority is
+// malformed ("[::1]evil.com", "host:port:more"), so a host cannot hide behind a known one.
 std::string HostOf(std::string_view authority) {
-  std::string_view host = authority;
+  std::string_view host = authority, port;
   if (host.starts_with('[')) {
-    host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
+    const auto close = host.find(']');
+    if (close == std::string_view::npos) return {};
+    port = host.substr(close + 1);
+    host = host.substr(0, close + 1);
+    if (!port.empty() && port.front() != ':') return {};
+  } else if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+    port = host.substr(colon);
+    host = host.substr(0, colon);
   }
+  if (!port.empty() && !AllDigits(port.substr(1))) return {};
   std::string lower(host);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

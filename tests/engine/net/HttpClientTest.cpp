@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/app/HeadlessApp.h"
@@ -96,6 +97,32 @@ TEST_F(HttpFixture, EnforcesTheBodyLimitTheRedirectLimitAndTheTimeOut) {
   Await(slow);
   EXPECT_EQ(slow->result(), HttpResult::ConnectionError);
   EXPECT_NE(slow->error().find("timed out"), std::string::npos) << slow->error();
+}
+
+// The address rule holds for the address asked and for the one a redirect ends on.
+TEST_F(HttpFixture, NothingFromARefusedAddressIsDelivered) {
+  server.Set("/open", "fine");
+  server.Set("/hop", TestHttpServer::Response{302, "", std::string::npos, server.Url("/refused")});
+  server.Set("/refused", "secret values");
+  HttpClient::SetAddressRule([](std::string_view url) -> std::optional<std::string> {
+    if (url.find("/refused") == std::string_view::npos) return std::nullopt;
+    return "not this one";
+  });
+  auto open = client.SendGet(server.Url("/open"));
+  auto asked = client.SendGet(server.Url("/refused"));
+  auto redirected = client.SendGet(server.Url("/hop"));
+  Await(open);
+  Await(asked);
+  Await(redirected);
+  HttpClient::SetAddressRule(nullptr);
+  EXPECT_TRUE(open->succeeded());
+  for (const auto& r : {asked, redirected}) {
+    SCOPED_TRACE(r->url());
+    EXPECT_EQ(r->result(), HttpResult::ConnectionError);
+    EXPECT_TRUE(r->data().empty());
+    EXPECT_NE(r->error().find("not this one"), std::string::npos) << r->error();
+  }
+  EXPECT_EQ(server.Hits("/refused"), 1) << "only through the redirect; the refused address is never asked itself";
 }
 
 TEST_F(HttpFixture, SendsExtraHeadersAndKeepsTheHeadersOfTheLastAnswer) {
