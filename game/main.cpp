@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "examples/sample/SampleScene.h"
 #include "game/content/WorldLoader.h"
 #include "game/data/SaveSupport.h"
+#include "game/scenes/CrowdBattle.h"
 #include "game/scenes/GameStart.h"
 #include "game/scenes/HeadlessPlay.h"
 #include "game/scenes/simulation/SimulateCommand.h"
@@ -74,13 +76,20 @@ int main(int argc, char** argv) {
   cli.add_option("--chapters", sim.campaign.lastChapter, "With --simulate: play chapters 1 to N only (default all)");
   cli.add_option("--jobs", sim.jobs, "With --simulate: seeds played at once (default 1)");
   cli.add_option("--report", sim.reportDir, "With --simulate: the folder of the report (default ./simulation)");
+  int crowd = 0;
+  cli.add_option("--crowd-battle", crowd,
+                 "Start on a battle against N enemies that never fall instead of the game, to measure frames")
+      ->check(CLI::Range(1, 2000));
   CLI11_PARSE(cli, argc, argv);
 
   // A run without a window makes no sound either (and needs no sound device).
   if (options.headless || !options.screenshot.empty() || options.dumpUi || !play.empty() || simulate)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetConsoleLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
-  if (!dataDir.empty()) engine::SaveStore::SetDataFolder(dataDir);
+  if (!dataDir.empty())
+    engine::SaveStore::SetDataFolder(dataDir);
+  else if (crowd > 0)  // its made-up squad stays away from the player's save
+    engine::SaveStore::SetDataFolder(std::filesystem::temp_directory_path() / "tavrin-crowd-battle");
   if (!LoadServiceSettings(services)) return 2;
   if (showConfig) {
     std::cout << Tavrin::Services::ServiceSettings::Current().Describe();
@@ -115,6 +124,8 @@ int main(int argc, char** argv) {
   }
 
   if (!contentDir.empty() && !Tavrin::Content::UseContentFolder(contentDir)) return 1;
+  if (crowd > 0)
+    return engine::RunApp(options, [crowd](engine::Engine& e) { Tavrin::GamePlay::StartCrowdBattle(e, crowd); });
   if (options.sample) return engine::RunApp(options, engine::BuildSampleScene);
   return engine::RunApp(options, Tavrin::RegisterScenesAndStart);
 }

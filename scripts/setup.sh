@@ -2,7 +2,8 @@
 # Installs what is missing (Debian packages, the picture set from npm), then
 # configures and builds one build tree. Sourced by play.sh and test.sh.
 #   setup_build <build-dir> <cmake-build-type> <target|all> [extra cmake args...]
-# TAVRIN_EXTRA_PACKAGES names one more package list to install (the browser build's).
+# TAVRIN_EXTRA_PACKAGES names one more package list to install (the browser build's); TAVRIN_JOBS, how many
+# compilers run at once (default: one a core).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -46,8 +47,8 @@ setup_build() {
   shift 3
   install_packages
   install_art
-  local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
+  local jobs  # TAVRIN_JOBS caps the compilers on a shared machine
+  jobs=${TAVRIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
   if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     cmake -S "$ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
   fi

@@ -17,17 +17,9 @@ for file in tavrin.js tavrin.wasm tavrin.data release.json index.html sw.js; do
 done
 command -v node >/dev/null || fail "node is missing (Debian package nodejs)"
 command -v python3 >/dev/null || fail "python3 is missing (Debian package python3)"
-CHROMIUM="${TAVRIN_CHROMIUM:-$(command -v chromium || true)}"
-[[ -x "$CHROMIUM" ]] || fail "Chromium is missing: install the Debian package chromium or set TAVRIN_CHROMIUM"
-
-# playwright-core, exactly as locked, outside the source tree.
-if ! cmp -s "$ROOT/tests/web/package-lock.json" "$NODE_DIR/package-lock.json" ||
-  [[ ! -f "$NODE_DIR/node_modules/playwright-core/package.json" ]]; then
-  echo "Installing playwright-core into $NODE_DIR"
-  mkdir -p "$NODE_DIR"
-  cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$NODE_DIR/"
-  (cd "$NODE_DIR" && npm ci --no-audit --no-fund --silent) || fail "npm could not install playwright-core"
-fi
+source "$ROOT/scripts/web-node.sh"
+CHROMIUM="$(web_chromium)" || fail "no Chromium"
+web_node_install "$NODE_DIR" || fail "no playwright-core"
 
 # The content release is made with the desktop authoring tool.
 if [[ -z "${TAVRIN_AUTHOR:-}" ]]; then

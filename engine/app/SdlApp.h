@@ -47,6 +47,8 @@ class SdlApp {
   Engine* engine() { return engine_.get(); }
   /// A tap at a canvas point: pressed on the next frame, released on the one after.
   void QueueTap(Vec2 point) { tapPress_ = point; }
+  /// Frames of a fixed step run per step from now on (1: one frame of the time passed, as a player plays).
+  void SetFastFrames(int frames) { options_.fastFrames = frames; }
 
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);

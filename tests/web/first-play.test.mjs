@@ -10,6 +10,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launchPhone } from './browser.mjs';
+import * as drive from './drive.mjs';
 import { publishRenamedChapter } from './publish.mjs';
 import { serve } from './servers.mjs';
 
@@ -48,47 +49,20 @@ function step(name, body) {
   });
 }
 
-async function open(query) {
-  await phone.page.goto(`${game.url}?${query}`, { timeout: START_MS });
-  await phone.page.evaluate(
-    (ms) =>
-      Promise.race([
-        window.tavrin.ready,
-        new Promise((resolve, reject) => setTimeout(() => reject(new Error(`no first frame within ${ms} ms`)), ms)),
-      ]),
-    START_MS,
-  );
+function open(query) {
+  return drive.open(phone.page, `${game.url}?${query}`, START_MS);
 }
 
-async function waitFor(controlPath, timeoutMs = STEP_MS) {
-  return phone.page.evaluate(([p, ms]) => window.tavrin.waitFor(p, ms), [controlPath, timeoutMs]);
+function waitFor(controlPath, timeoutMs = STEP_MS) {
+  return drive.waitFor(phone.page, controlPath, timeoutMs);
 }
 
-// Taps a control by name once it takes taps (a screen in transition holds a touch lock over it for a
-// moment), then lets the game answer before anything looks again.
-async function tap(controlPath, timeoutMs = STEP_MS) {
-  await phone.page.evaluate(
-    async ([p, ms, settle]) => {
-      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-      const deadline = performance.now() + ms;
-      await window.tavrin.waitFor(p, ms);
-      let reply;
-      while (!(reply = window.tavrin.tap(p)).ok) {
-        if (performance.now() > deadline) throw new Error(`tap ${p}: ${reply.error}`);
-        await nextFrame();
-      }
-      const tappedAt = window.tavrin.frame();
-      while (window.tavrin.frame() < tappedAt + settle) await nextFrame();
-    },
-    [controlPath, timeoutMs, SETTLE_FRAMES],
-  );
+function tap(controlPath, timeoutMs = STEP_MS) {
+  return drive.tap(phone.page, controlPath, timeoutMs, SETTLE_FRAMES);
 }
 
 function onScreen(controlPath) {
-  return phone.page.evaluate(
-    (p) => window.tavrin.dumpUi().controls.some((c) => c.path === p || c.path.endsWith(`/${p}`)),
-    controlPath,
-  );
+  return drive.onScreen(phone.page, controlPath);
 }
 
 async function shoot(name) {
@@ -150,10 +124,7 @@ step('taps by name play the tutorial and win 1-1, back to the lobby', async () =
   }
   await tap('Level1/Play');
   await waitFor('HUD/PlayPanel/Pause');
-  await phone.page.evaluate(async (frames) => {
-    const from = window.tavrin.frame();
-    while (window.tavrin.frame() < from + frames) await new Promise((resolve) => requestAnimationFrame(resolve));
-  }, 2400); // the first wave on the field
+  await drive.runFrames(phone.page, 2400); // the first wave on the field
   await shoot('battle');
   await tap('Panel_LevelUp/Body/Continue', BATTLE_MS);
   await tap('ResultPanel/Home');

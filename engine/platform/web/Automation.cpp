@@ -1,8 +1,9 @@
 // The page drives the game by name, as input scripts and --dump-ui do on the
-// desktop: tests and store screenshots call these through Module.ccall.
+// desktop: tests, store screenshots and the benchmark page call these through Module.ccall.
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -55,6 +56,19 @@ EMSCRIPTEN_KEEPALIVE const char* tavrin_tap(const char* path) {
   }
   gAnswer = answer.dump();
   return gAnswer.c_str();
+}
+
+/// The engine's time per step since the last call, as JSON: {"steps", "meanMs", "worstMs"}.
+EMSCRIPTEN_KEEPALIVE const char* tavrin_step_times() {
+  const engine::platform::StepTimes times = engine::platform::TakeStepTimes();
+  gAnswer = nlohmann::json{{"steps", times.steps}, {"meanMs", times.meanMs}, {"worstMs", times.worstMs}}.dump();
+  return gAnswer.c_str();
+}
+
+/// Frames of a fixed step per shown frame from now on, as ?fast= sets at the start: a benchmark gets to
+/// its scene fast, then measures it as a player sees it (1).
+EMSCRIPTEN_KEEPALIVE void tavrin_set_fast(int frames) {
+  if (engine::SdlApp* app = engine::platform::RunningApp()) app->SetFastFrames(std::clamp(frames, 1, 64));
 }
 
 }  // extern "C"

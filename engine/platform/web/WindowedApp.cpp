@@ -14,11 +14,20 @@ namespace engine::platform {
 namespace {
 
 SdlApp* gApp = nullptr;  // lives as long as the page
+StepTimes gTimes;        // since the page last took them
+double gTotalMs = 0;
 
 void Tick() {
   // A committed save reaches IndexedDB before the game goes on.
   if (SavesInFlight()) return;
-  const SdlApp::Step step = gApp->RunStep(emscripten_get_now() / 1000.0);
+  const double start = emscripten_get_now();
+  const SdlApp::Step step = gApp->RunStep(start / 1000.0);
+  if (step == SdlApp::Step::Ran) {
+    const double ms = emscripten_get_now() - start;
+    ++gTimes.steps;
+    gTotalMs += ms;
+    if (ms > gTimes.worstMs) gTimes.worstMs = ms;
+  }
   if (step == SdlApp::Step::Done || step == SdlApp::Step::Failed) {
     gApp->Finish();
     emscripten_cancel_main_loop();
@@ -50,5 +59,13 @@ std::optional<int> RunWindowed(const AppOptions& options, const std::function<vo
 }
 
 SdlApp* RunningApp() { return gApp; }
+
+StepTimes TakeStepTimes() {
+  StepTimes taken = gTimes;
+  if (taken.steps > 0) taken.meanMs = gTotalMs / taken.steps;
+  gTimes = {};
+  gTotalMs = 0;
+  return taken;
+}
 
 }  // namespace engine::platform

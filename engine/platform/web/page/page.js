@@ -36,12 +36,12 @@
     loading.querySelector('.bar').setAttribute('aria-valuenow', String(Math.round(clamped * 100)));
   }
 
-  // ?service=NAME=URL (repeatable), ?lang=, ?seed=, ?fast=, ?verbose=1, as the desktop's flags.
+  // ?service=NAME=URL (repeatable), ?lang=, ?seed=, ?fast=, ?crowd-battle=, ?verbose=1, as the desktop's flags.
   function programArguments(query) {
     const params = new URLSearchParams(query);
     const args = [];
     for (const service of params.getAll('service')) args.push('--service', service);
-    for (const name of ['lang', 'seed', 'fast']) {
+    for (const name of ['lang', 'seed', 'fast', 'crowd-battle']) {
       if (params.has(name)) args.push(`--${name}`, params.get(name));
     }
     if (params.get('verbose') === '1') args.push('--verbose');
@@ -86,6 +86,7 @@
     if (failed) return;
     if (frameCount() >= 1) {
       started = true;
+      window.tavrin.firstFrameMs = performance.now(); // since the page was asked for, for the benchmark page
       loading.classList.add('done');
       setTimeout(() => {
         loading.hidden = true;
@@ -146,12 +147,17 @@
 
   window.tavrin = {
     ready,
+    firstFrameMs: null,
     frame: () => {
       gameOrThrow();
       return frameCount();
     },
     dumpUi: () => JSON.parse(gameOrThrow().ccall('tavrin_dump_ui', 'string', [], [])),
     tap: (path) => JSON.parse(gameOrThrow().ccall('tavrin_tap', 'string', ['string'], [path])),
+    // The engine's milliseconds per step since the last call: { steps, meanMs, worstMs }.
+    stepTimes: () => JSON.parse(gameOrThrow().ccall('tavrin_step_times', 'string', [], [])),
+    // Engine frames of a fixed step per animation frame from now on (1 plays as a player sees it).
+    setFast: (frames) => gameOrThrow().ccall('tavrin_set_fast', null, ['number'], [frames]),
     // Resolves with the first control whose path ends with `path` once it is on screen.
     waitFor(path, timeoutMs = 30000) {
       return new Promise((resolve, reject) => {
