@@ -18,8 +18,10 @@ struct State {
 };
 State g;
 
-// A file of ours: the real file follows it in the same allocation.
-struct File {
+// A file of ours: the real file follows it in the same allocation, 8-aligned for its
+// 64-bit fields (sqlite3_file alone is one pointer: 4 bytes on a 32-bit target), as
+// SQLite's allocations are.
+struct alignas(8) File {
   sqlite3_file base;
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };

@@ -25,3 +25,17 @@ function(tavrin_web_game target resources)
     "SHELL:--preload-file ${resources}@/Resources")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${platform_dir}/pre.js)
 endfunction()
+
+# A program node runs from a shell (the test programs): the real disk through node's
+# own file system, so it reads the build's Resources and keeps its temporary folders
+# where the desktop's would be, the shell's environment, and the exit code of main.
+# ctest starts it with node alone: emscripten's emulator also passes a flag, and
+# CMake's test discovery takes the two for one program.
+find_program(TAVRIN_NODE NAMES node nodejs)
+function(tavrin_web_node_program target)
+  set(node_env ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/node-env.js)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "SHELL:--pre-js ${node_env}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${node_env})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${TAVRIN_NODE})
+endfunction()

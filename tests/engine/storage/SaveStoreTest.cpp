@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SaveFiles.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/Saveable.h"
 #include "tests/support/TempFolder.h"
@@ -294,4 +295,15 @@ TEST_F(SaveStoreTest, ABatchStoresAllOfItsWritesOrNone) {
     EXPECT_EQ(reopened.HasKey("bag"), stored);
     EXPECT_EQ(reopened.preferences().HasKey("LastReward"), stored);
   }
+}
+
+// The frame loop holds the game while saves are in flight: a flush after a commit
+// must end, or the game would stop at its first save.
+TEST_F(SaveStoreTest, AFlushAfterACommitLeavesNothingInFlight) {
+  SaveStore store(file);
+  ASSERT_TRUE(store.preferences().SetInt("LastReward", 1));
+  platform::FlushSaves();
+  EXPECT_FALSE(platform::SavesInFlight());
+  platform::FlushSaves();  // nothing new to make last
+  EXPECT_FALSE(platform::SavesInFlight());
 }

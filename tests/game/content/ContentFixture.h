@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ struct ContentFixture {
       app.RunFrames(1);
       if (engine::net::HttpClient* http = app.engine().GetSystem<engine::net::HttpClient>();
           http && http->PendingCount())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        usleep(1000);  // not std::this_thread: the browser's libc++ has no threads
     }
     if (!mayStop) ASSERT_TRUE(runner->done) << "the routine did not finish";
   }
