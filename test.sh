@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test; then builds the browser release and plays it in Chromium.
+# and runs every test; then runs the engine's and data layer's tests on 32-bit WebAssembly
+# under node, builds the browser release and plays it in Chromium.
 # Arguments go to ctest (for example -R Pool), and then only the desktop tests run.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -14,4 +15,5 @@ ctest --test-dir "$ROOT/build/sanitize" --output-on-failure -j "$(nproc 2>/dev/n
 (($# == 0)) || exit 0
 
 "$ROOT/web.sh" --build-only
+"$ROOT/scripts/web-unit-tests.sh"
 "$ROOT/scripts/web-test.sh" "$ROOT/build/web"
