@@ -60,8 +60,8 @@ async function open(query) {
   );
 }
 
-async function waitFor(controlPath, timeoutMs = STEP_MS) {
-  return phone.page.evaluate(([p, ms]) => window.tavrin.waitFor(p, ms), [controlPath, timeoutMs]);
+async function waitFor(controlPath, timeoutMs = STEP_MS, options = {}) {
+  return phone.page.evaluate(([p, ms, o]) => window.tavrin.waitFor(p, ms, o), [controlPath, timeoutMs, options]);
 }
 
 // Taps a control by name once it takes taps (a screen in transition holds a touch lock over it for a
@@ -95,12 +95,14 @@ async function shoot(name) {
   await phone.page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
 }
 
-// What the lobby of a player who has won 1-1 shows: the chapter's progress, the player's name, 1-1's replay.
+// What the lobby of a player who has won 1-1 shows: the chapter's progress, the player's name, 1-1's replay
+// (read under the tutorial's panel, which leaves only the heroes tab in reach).
 async function readLobby() {
+  const shown = { reachable: false };
   return {
-    progress: (await waitFor('PanelHome/Chapter/Progress')).text,
-    player: (await waitFor('PanelHome/UserLevelBar')).text,
-    replay: (await waitFor('Levels/Content/Level1/Retry')).text,
+    progress: (await waitFor('PanelHome/Chapter/Progress', STEP_MS, shown)).text,
+    player: (await waitFor('PanelHome/UserLevelBar', STEP_MS, shown)).text,
+    replay: (await waitFor('Levels/Content/Level1/Retry', STEP_MS, shown)).text,
   };
 }
 
