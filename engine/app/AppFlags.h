@@ -28,7 +28,8 @@ inline void AddAppFlags(CLI::App& cli, AppOptions& options) {
   cli.add_option("--input", options.inputFile,
                  "Replay pointer events: lines \"frame x y press|release|move\" or \"frame tap PATH\"")
       ->check(CLI::ExistingFile);
-  cli.add_flag("--dump-ui", options.dumpUi, "At frame --frames, print every control on screen as JSON (headless)");
+  cli.add_flag("--dump-ui", options.dumpUi,
+               "At frame --frames, print every control a tap can reach as JSON (headless)");
   cli.add_option("--fast", options.fastFrames, "In a window, run N frames of a fixed step per frame shown (tests)")
       ->check(CLI::Range(1, 64));
   cli.add_flag("--sample", options.sample, "Show the sample scene built on the engine alone");

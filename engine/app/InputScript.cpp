@@ -118,7 +118,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
       script.events_.push_back(std::move(*event));
     } else {
       script.errors_.push_back(fmt::format("line {0}: {1}", lineNumber, std::get<std::string>(parsed)));
-      Log::Error("{0} line {1}: {2} (skipped)", sourceName, lineNumber, std::get<std::string>(parsed));
+      Log::Error("{0} line {1}: {2}", sourceName, lineNumber, std::get<std::string>(parsed));
     }
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
@@ -144,7 +144,14 @@ std::optional<InputScript> InputScript::Load(const std::string& file) {
     Log::Error("Input file {0} is larger than {1} bytes; an input script is a short text", file, kMaxFileBytes);
     return std::nullopt;
   }
-  return Parse(text, file);
+  InputScript script = Parse(text, file);
+  // A line read wrong would leave the run doing something else than it says: none of it runs.
+  if (!script.errors().empty()) {
+    Log::Error("Input file {0} is not run: {1} of its lines could not be read (named above)", file,
+               script.errors().size());
+    return std::nullopt;
+  }
+  return script;
 }
 
 std::optional<std::string> InputScript::Apply(std::uint64_t frame, Input& input) {

@@ -36,9 +36,10 @@ class InputScript {
     TextEdit::Kind key = TextEdit::Kind::Submit;  // Key
   };
 
-  /// Reads the text; each bad line is logged with its line number and left out.
+  /// Reads the text; each bad line is logged with its line number, listed in errors() and left out.
   static InputScript Parse(std::string_view text, std::string_view sourceName = "input");
-  /// Nothing (logged) when the file cannot be read or is larger than kMaxFileBytes.
+  /// Nothing (logged) when the file cannot be read, is larger than kMaxFileBytes or has a line
+  /// Parse does not understand: a run then stops before its first frame.
   static std::optional<InputScript> Load(const std::string& file);
 
   const std::vector<Event>& events() const { return events_; }

@@ -4,6 +4,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/InputScript.h"
+#include "engine/app/TapTarget.h"
 #include "engine/log/Log.h"
 #include "engine/platform/WindowedApp.h"
 #include "engine/render/OffscreenTarget.h"
@@ -46,7 +47,8 @@ int RunHeadless(const AppOptions& options, const std::function<void(Engine&)>& s
     if (render && frame == frames) render->enabled = true;
     app.RunFrames(1);
   }
-  if (options.dumpUi) fmt::print("{0}\n", ui::ControlsJson(ui::ActiveControls(), static_cast<std::uint64_t>(frames)));
+  if (options.dumpUi)
+    fmt::print("{0}\n", ui::ControlsJson(ReachableControls(app.engine().input()), static_cast<std::uint64_t>(frames)));
   app.engine().ApplicationQuit();
   if (!render) return 0;
   if (!render->enabled) render->DrawFrame();  // the game quit early: save what it shows now

@@ -2,11 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/ActiveControls.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -26,12 +23,7 @@ std::string PathList(const std::vector<ui::ControlInfo>& controls) {
 
 }  // namespace
 
-std::variant<Vec2, std::string> FindTapPoint(std::string_view path, const Input& input) {
-  const std::vector<ui::ControlInfo> found = ui::FindControls(ui::ActiveControls(), path);
-  if (found.empty()) return std::string("no active control has this path or name");
-  if (found.size() > 1) return fmt::format("{0} controls match: {1}", found.size(), PathList(found));
-  const ui::ControlInfo& control = found.front();
-  if (!control.interactable) return std::string("the control is not interactable");
+std::optional<std::string> WhyOutOfReach(const ui::ControlInfo& control, const Input& input) {
   const Vec2 centre = control.rect.Center();
   if (centre.x < 0 || centre.x > Input::kCanvasWidth || centre.y < 0 || centre.y > input.canvasHeight())
     return std::string("the control's centre is off the screen");
@@ -41,7 +33,27 @@ std::variant<Vec2, std::string> FindTapPoint(std::string_view path, const Input&
     if (!hit || !IsSelfOrAncestor(control.object.Get(), hit.object.Get()))
       return hit ? "it is covered by " + ui::ObjectPath(*hit.object) : std::string("nothing there takes the pointer");
   }
-  return centre;
+  return std::nullopt;
+}
+
+std::vector<ui::ControlInfo> ReachableControls(const Input& input) {
+  std::vector<ui::ControlInfo> controls = ui::ActiveControls();
+  std::erase_if(controls, [&](const ui::ControlInfo& c) { return WhyOutOfReach(c, input).has_value(); });
+  return controls;
+}
+
+std::variant<Vec2, std::string> FindTapPoint(std::string_view path, const Input& input) {
+  // Matched among the reachable ones, as --dump-ui lists them: a hidden namesake does not stand in the way.
+  const std::vector<ui::ControlInfo> found = ui::FindControls(ReachableControls(input), path);
+  if (found.size() > 1) return fmt::format("{0} controls match: {1}", found.size(), PathList(found));
+  if (found.size() == 1) {
+    if (!found.front().interactable) return std::string("the control is not interactable");
+    return found.front().rect.Center();
+  }
+  const std::vector<ui::ControlInfo> named = ui::FindControls(ui::ActiveControls(), path);
+  if (named.empty()) return std::string("no active control has this path or name");
+  if (named.size() == 1) return *WhyOutOfReach(named.front(), input);
+  return fmt::format("{0} controls match and a tap reaches none of them: {1}", named.size(), PathList(named));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -27,12 +28,41 @@ bool UnderACanvas(const GameObject& object) {
   return false;
 }
 
-std::string FirstLabelText(const GameObject& object) {
+// How opaque a label is drawn within its control: its tint and the groups between them.
+float AlphaWithin(const Label& label, const GameObject& control) {
+  float alpha = static_cast<float>(label.color.a) / 255.0f;
+  for (const GameObject* o = &label.gameObject(); o; o = o->parent()) {
+    if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+    if (o == &control) break;
+  }
+  return alpha;
+}
+
+// The text the player reads on the control: its first label drawn at least half opaque, else the most
+// opaque one, so a switch that fades one caption out for the other shows the one in view.
+std::string ShownText(const GameObject& object) {
   std::vector<Label*> labels;
   object.GetComponentsInChildren(labels);
-  for (const Label* label : labels)
-    if (label->IsActiveAndEnabled() && !label->text.empty()) return label->text;
-  return {};
+  const Label* faint = nullptr;
+  float faintAlpha = 0;
+  for (const Label* label : labels) {
+    if (!label->IsActiveAndEnabled() || label->text.empty()) continue;
+    const float alpha = AlphaWithin(*label, object);
+    if (alpha >= 0.5f) return label->text;
+    if (!faint || alpha > faintAlpha) {
+      faint = label;
+      faintAlpha = alpha;
+    }
+  }
+  return faint ? faint->text : std::string();
+}
+
+// A name as a tap line can write it: no spaces (the line's separator), slashes (the path's) or parentheses.
+void AppendPathName(std::string& path, const std::string& name) {
+  for (const char c : name) {
+    if (c == '(' || c == ')') continue;
+    path += c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' ? '_' : c;
+  }
 }
 
 bool Interactable(const GameObject& object) {
@@ -45,8 +75,13 @@ bool Interactable(const GameObject& object) {
 }  // namespace
 
 std::string ObjectPath(const GameObject& object) {
-  std::string path = object.name;
-  for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
+  std::string path;
+  for (auto o = chain.rbegin(); o != chain.rend(); ++o) {
+    if (!path.empty()) path += '/';
+    AppendPathName(path, (*o)->name);
+  }
   return path;
 }
 
@@ -61,8 +96,8 @@ std::vector<ControlInfo> ActiveControls() {
     seen.push_back(&object);
     const auto* rect = object.GetComponent<RectTransform>();
     if (!rect || !UnderACanvas(object)) continue;
-    controls.push_back({const_cast<GameObject*>(&object), ObjectPath(object), rect->CanvasRect(),
-                        FirstLabelText(object), Interactable(object)});
+    controls.push_back({const_cast<GameObject*>(&object), ObjectPath(object), rect->CanvasRect(), ShownText(object),
+                        Interactable(object)});
   }
   std::stable_sort(controls.begin(), controls.end(),
                    [](const ControlInfo& a, const ControlInfo& b) { return a.path < b.path; });
@@ -85,9 +120,8 @@ std::vector<ControlInfo> FindControls(const std::vector<ControlInfo>& controls, 
 std::string ControlsJson(const std::vector<ControlInfo>& controls, std::uint64_t frame) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const ControlInfo& c : controls) {
-    const GameObject* object = c.object.Get();
     list.push_back({{"path", c.path},
-                    {"name", object ? object->name : std::string()},
+                    {"name", c.path.substr(c.path.rfind('/') + 1)},  // as a tap line names it
                     {"x", c.rect.x},
                     {"y", CanvasSize().y - c.rect.yMax()},
                     {"width", c.rect.width},

@@ -15,13 +15,16 @@ namespace engine::ui {
 /// One control on screen that takes the pointer, as scripts and tools see it.
 struct ControlInfo {
   Ref<GameObject> object;
-  std::string path;  // names from the scene root down: "Canvas/PanelHome/BtnPlay"
+  std::string path;  // names from the scene root down, as ObjectPath writes them: "Canvas/PanelHome/BtnPlay"
   Rect rect;         // on the reference canvas, engine convention (origin bottom left, y up)
-  std::string text;  // the first label's text on it or under it; empty when it has none
+  std::string text;  // the text of its first label (on it or under it) drawn half opaque or more, else of its most
+                     // opaque one: a switch shows ON or OFF as it stands; empty when it has none
   bool interactable = true;
 };
 
-/// "Root/Child/Object": the names from the object's scene root down to it.
+/// "Root/Child/Object": the names from the object's scene root down to it, as a tap line can hold them:
+/// a space or a slash in a name becomes '_' and parentheses are left out ("(Singleton) UIManager" is
+/// "Singleton_UIManager").
 std::string ObjectPath(const GameObject& object);
 
 /// Every active object under a canvas with an enabled component that takes the

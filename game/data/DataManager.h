@@ -106,8 +106,16 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   void AddHero(std::int32_t value, bool saveNow);
   void SetUserName(std::string uName, bool saveNow);
   /// Adds EXP and pays the rewards of every level it passes, stored with it; a level-up
-  /// opens the level-up screen, which shows what was paid, after `delayLevelUI` seconds of game time.
+  /// opens the level-up screen, which shows what was paid, after `delayLevelUI` seconds of game
+  /// time, and not while a screen holds it back (HoldLevelUp).
   Data::ExpChange AddEXP(std::int32_t value, float delayLevelUI, bool saveNow);
+  /// Keeps the level-up screen back while `holder` lives, until ReleaseLevelUp: the victory card holds
+  /// it while its stars fill, so the win is seen before the level-up covers it.
+  void HoldLevelUp(engine::Object& holder) { levelUpHolder_ = &holder; }
+  void ReleaseLevelUp(const engine::Object& holder) {
+    if (levelUpHolder_.Get() == &holder) levelUpHolder_.Reset();
+  }
+  bool LevelUpHeld() const { return static_cast<bool>(levelUpHolder_); }
   /// Grants one reward, amounts of coins, gems and EXP multiplied by `multiple`
   /// (truncated). Chests, epic keys, surprise boxes and shards change nothing
   /// here. A type outside RewardType throws std::out_of_range.
@@ -175,6 +183,7 @@ class DataManager : public engine::Component, public Game::SingleInstance<DataMa
   const Content::Chapter& CatalogueAt(std::int32_t chapter) const;
 
   engine::RoutineHandle loading_;
+  engine::Ref<engine::Object> levelUpHolder_;
 };
 
 }  // namespace Tavrin::GamePlay

@@ -146,6 +146,7 @@ Data::ExpChange DataManager::AddEXP(std::int32_t value, float delayLevelUI, bool
 
 engine::Routine DataManager::IEShowLevelUp(Data::UserEXPData reached, std::vector<Data::RewardItem> paid, float delay) {
   co_await engine::WaitForSeconds{delay};  // game time: waits while the game is paused
+  co_await engine::WaitWhile([this] { return LevelUpHeld(); });
   DataHooks::Get().showLevelUpPanel(reached, paid);
 }
 

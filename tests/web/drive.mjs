@@ -14,8 +14,9 @@ export async function open(page, url, timeoutMs) {
   );
 }
 
-export function waitFor(page, controlPath, timeoutMs) {
-  return page.evaluate(([p, ms]) => window.tavrin.waitFor(p, ms), [controlPath, timeoutMs]);
+// `options`: { reachable: false } waits for a control that is active at all, not one a tap reaches.
+export function waitFor(page, controlPath, timeoutMs, options = {}) {
+  return page.evaluate(([p, ms, o]) => window.tavrin.waitFor(p, ms, o), [controlPath, timeoutMs, options]);
 }
 
 // Taps a control by name once it takes taps (a screen in transition holds a touch lock over it for a

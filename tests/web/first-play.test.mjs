@@ -53,8 +53,8 @@ function open(query) {
   return drive.open(phone.page, `${game.url}?${query}`, START_MS);
 }
 
-function waitFor(controlPath, timeoutMs = STEP_MS) {
-  return drive.waitFor(phone.page, controlPath, timeoutMs);
+function waitFor(controlPath, timeoutMs = STEP_MS, options = {}) {
+  return drive.waitFor(phone.page, controlPath, timeoutMs, options);
 }
 
 function tap(controlPath, timeoutMs = STEP_MS) {
@@ -69,12 +69,14 @@ async function shoot(name) {
   await phone.page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
 }
 
-// What the lobby of a player who has won 1-1 shows: the chapter's progress, the player's name, 1-1's replay.
+// What the lobby of a player who has won 1-1 shows: the chapter's progress, the player's name, 1-1's replay
+// (read under the tutorial's panel, which leaves only the heroes tab in reach).
 async function readLobby() {
+  const shown = { reachable: false };
   return {
-    progress: (await waitFor('PanelHome/Chapter/Progress')).text,
-    player: (await waitFor('PanelHome/UserLevelBar')).text,
-    replay: (await waitFor('Levels/Content/Level1/Retry')).text,
+    progress: (await waitFor('PanelHome/Chapter/Progress', STEP_MS, shown)).text,
+    player: (await waitFor('PanelHome/UserLevelBar', STEP_MS, shown)).text,
+    replay: (await waitFor('Levels/Content/Level1/Retry', STEP_MS, shown)).text,
   };
 }
 

@@ -34,6 +34,16 @@ EMSCRIPTEN_KEEPALIVE double tavrin_frame() {
 /// What a tap can reach now, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tavrin_dump_ui() {
   engine::Engine* engine = RunningEngine();
+  gAnswer = engine::ui::ControlsJson(
+      engine ? engine::ReachableControls(engine->input()) : std::vector<engine::ui::ControlInfo>{},
+      engine ? engine->time().frameCount : 0);
+  return gAnswer.c_str();
+}
+
+/// Every active control, in reach or not (under the tutorial's panel, say), as JSON: for reading what the
+/// screen shows, not for choosing what to tap.
+EMSCRIPTEN_KEEPALIVE const char* tavrin_active_controls() {
+  engine::Engine* engine = RunningEngine();
   gAnswer = engine::ui::ControlsJson(engine ? engine::ui::ActiveControls() : std::vector<engine::ui::ControlInfo>{},
                                      engine ? engine->time().frameCount : 0);
   return gAnswer.c_str();

@@ -69,6 +69,8 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
     result = data->SavePlayedLevel(level.chapter, level.level, stars, isEndChapter, -1, false);
   else
     engine::Log::Error("Victory without a DataManager: level {0}-{1} is not recorded", level.chapter, level.level);
+  // The win is seen first: a level-up its EXP brings waits for the stars.
+  if (data && anim.Get() && _stars.Get()) data->HoldLevelUp(*this);
   GrantRewards(result.alreadyDone);
   FitRewardRow();
   if (engine::GameObject* unlock = _txtUnlockChapter.Get()) unlock->SetActive(result.newChapterUnlocked);
@@ -80,6 +82,10 @@ void ResultPanel::Show(const ChapterLevel& level, int stars, bool isEndChapter) 
   }
   win.Commit();
   if (engine::Animator* a = anim.Get()) a->SetTrigger(triggerAnimPrefix + std::to_string(stars));
+}
+
+void ResultPanel::OnStarsFilled() {
+  if (DataManager* data = DataManager::Current()) data->ReleaseLevelUp(*this);
 }
 
 void ResultPanel::GrantRewards(bool replay) {

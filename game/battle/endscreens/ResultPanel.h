@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "game/battle/endscreens/GamePanel.h"
+#include "game/battle/endscreens/StarDisplay.h"
 #include "game/data/RewardItem.h"
 #include "game/data/catalogue/ChapterLevel.h"
 #include "game/ui/controls/ButtonBase.h"
@@ -24,6 +25,7 @@ class ResultPanel : public GamePanel {
   static constexpr std::size_t REWARD_CELLS = UI::REWARD_CELL_KINDS;
 
   engine::Ref<engine::Animator> anim;  // plays the star display on "Show_{stars}"
+  engine::Ref<StarDisplay> _stars;     // the level-up screen waits until they have filled
   std::string triggerAnimPrefix = "Show_";
   engine::Ref<engine::ui::Label> _txtStage;
   engine::Ref<UI::ButtonBase> _btnX2Reward;
@@ -42,6 +44,10 @@ class ResultPanel : public GamePanel {
   void Show(const ChapterLevel& level, int stars, bool isEndChapter);
   /// Asks for the "doublereward" advert; its completion pays coins and gems again.
   void OnRewardAdsClicked();
+  /// The stars have filled: a level-up the win brought may show now.
+  void OnStarsFilled();
+  /// A card put away before its stars have filled lets the level-up come too.
+  void OnDisable() override { OnStarsFilled(); }
 
   /// The cell index of a reward type, or none for a type no cell shows.
 

@@ -101,6 +101,10 @@ ResultPanel& BuildResultPanel(engine::GameObject& parent) {
 
   StarDisplay& stars = BuildStars(card);
   panel->anim = &BuildStarAnimator(root, *panel, stars);
+  panel->_stars = &stars;
+  stars.onFilled.AddListener([p = engine::Ref<ResultPanel>(panel)] {
+    if (ResultPanel* result = p.Get()) result->OnStarsFilled();
+  });
   panel->_txtStage = &EndScreenLook::Caption(card, "Stage", "", {0.5f, 1}, {0, -455}, {860, 90}, 62, Look::INK, false);
 
   engine::GameObject& unlock = Look::Node(card, "UnlockChapter", {0.5f, 1}, {0, -525}, {640, 62})->gameObject();

@@ -13,6 +13,12 @@ constexpr float SPARKLE_SECONDS = 0.5f;
 }  // namespace
 
 void StarDisplay::Play(int stars) {
+  const int play = ++plays_;
+  filled_ = false;
+  std::size_t last = STARS;  // the last star that drops in
+  for (std::size_t i = 0; i < STARS; ++i)
+    if (static_cast<int>(i) < stars && litStars[i].Get()) last = i;
+  if (last == STARS) Fill(play);
   for (std::size_t i = 0; i < STARS; ++i) {
     engine::ui::Image* star = litStars[i].Get();
     if (!star) continue;
@@ -27,14 +33,15 @@ void StarDisplay::Play(int stars) {
         .SetDelay(delay)
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
-        .OnComplete([self = engine::Ref<StarDisplay>(this), i] {
-          if (StarDisplay* display = self.Get()) display->Sparkle(i);
+        .OnComplete([self = engine::Ref<StarDisplay>(this), i, play = i == last ? play : 0] {
+          if (StarDisplay* display = self.Get()) display->Sparkle(i, play);
         });
   }
 }
 
-void StarDisplay::Sparkle(std::size_t star) {
+void StarDisplay::Sparkle(std::size_t star, int play) {
   const std::vector<engine::Ref<engine::ui::Image>>& bits = sparkles[star];
+  bool flying = false;
   for (std::size_t k = 0; k < bits.size(); ++k) {
     engine::ui::Image* bit = bits[k].Get();
     if (!bit) continue;
@@ -48,8 +55,21 @@ void StarDisplay::Sparkle(std::size_t star) {
         .SetEase(engine::Ease::OutCubic)
         .SetUpdate(true);
     engine::DOScale(t, 0.3f, SPARKLE_SECONDS).SetUpdate(true);
-    engine::ui::DOFade(*bit, 0, SPARKLE_SECONDS).SetEase(engine::Ease::InQuad).SetUpdate(true);
+    engine::Tween fade = engine::ui::DOFade(*bit, 0, SPARKLE_SECONDS).SetEase(engine::Ease::InQuad).SetUpdate(true);
+    // They all fly for the same time: the first to end fills the display.
+    if (play)
+      fade.OnComplete([self = engine::Ref<StarDisplay>(this), play] {
+        if (StarDisplay* display = self.Get()) display->Fill(play);
+      });
+    flying = true;
   }
+  if (play && !flying) Fill(play);
+}
+
+void StarDisplay::Fill(int play) {
+  if (play != plays_ || filled_) return;
+  filled_ = true;
+  onFilled.Invoke();
 }
 
 }  // namespace Tavrin::GamePlay

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiEvent.h"
 
 namespace Tavrin::GamePlay {
 
@@ -20,11 +21,21 @@ class StarDisplay : public engine::Component {
   /// Per star, the sparkles that fly out when it lands.
   std::array<std::vector<engine::Ref<engine::ui::Image>>, STARS> sparkles;
 
+  /// Runs once the earned stars of the last Play have landed and their sparkles have flown (at once for none).
+  engine::ui::UiEvent<> onFilled;
+
   /// Shows `stars` (0..3) earned stars.
   void Play(int stars);
+  /// Whether the last Play has filled its stars (false before any).
+  bool filled() const { return filled_; }
 
  private:
-  void Sparkle(std::size_t star);
+  /// `play`: the Play whose last star this is, which fills when the sparkles have flown; 0 for another star.
+  void Sparkle(std::size_t star, int play);
+  void Fill(int play);
+
+  int plays_ = 0;  // a later Play outdates the callbacks of the one before
+  bool filled_ = false;
 };
 
 }  // namespace Tavrin::GamePlay

@@ -2,15 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <optional>
 
 #include "engine/app/InputScript.h"
+#include "engine/app/RunApp.h"
+#include "engine/app/TapTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/ActiveControls.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -66,6 +71,33 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
     EXPECT_NE(script.errors()[0].find("line 3:"), std::string::npos) << script.errors()[0];
     EXPECT_NE(script.errors()[0].find(c.why), std::string::npos) << script.errors()[0];
     EXPECT_TRUE(log.Contains("tap.txt line 3")) << c.line;
+  }
+}
+
+// A run must never pass for a script it did not play: one line it cannot read and nothing runs.
+TEST(InputScript, ALineTheGameCannotReadStopsTheRunBeforeItStarts) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {{"1 10 10 press\n2 tap Menu Play\n3 10 10 release\n", 2},
+                        {"# taps\n\n5 10 10 tap\n", 3},
+                        {"4 tap Play\n9 tap\n", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testsupport::TempFolder folder;
+    const std::string file = (folder / "taps.txt").string();
+    std::ofstream(file) << c.text;
+    AppOptions options;
+    options.headless = true;
+    options.frames = 10;
+    options.inputFile = file;
+    bool started = false;
+    LogCapture log;
+    EXPECT_EQ(RunApp(options, [&](Engine&) { started = true; }), 2);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(log.Contains(file + " line " + std::to_string(c.line) + ":")) << "the line is named";
+    EXPECT_FALSE(log.Contains("skipped"));
   }
 }
 
@@ -160,6 +192,18 @@ struct TapMenu {
     return std::nullopt;
   }
 
+  /// Whether a tap on each control listed reaches it, by its path as listed.
+  static void ExpectEveryListedPathTaps(const Input& input) {
+    for (const ui::ControlInfo& c : ReachableControls(input)) {
+      const auto point = FindTapPoint(c.path, input);
+      if (c.interactable) {
+        EXPECT_TRUE(std::holds_alternative<Vec2>(point)) << c.path << ": " << std::get<std::string>(point);
+      } else {
+        EXPECT_EQ(std::get<std::string>(point), "the control is not interactable") << c.path;
+      }
+    }
+  }
+
   uitest::UiWorld ui;
   ui::RectTransform* menu = nullptr;
   ui::Button* play = nullptr;
@@ -226,6 +270,114 @@ TEST(InputScriptTap, TheControlsOnScreenListWithPathRectangleAndText) {
   EXPECT_EQ(first["interactable"], true);
   EXPECT_EQ(controls["controls"][1]["path"], "Canvas/Menu/Quit");
   EXPECT_EQ(controls["controls"][1]["text"], "");
+}
+
+// Every control gets a path a tap line can hold, whatever its objects are called, and the list and the tap agree.
+TEST(InputScriptTap, ANameWithSpacesOrParenthesesStillMakesAPathATapCanName) {
+  TapMenu m;
+  ui::RectTransform* shared = m.ui.Box("(Singleton) UI Manager", {0, 0, 1080, 1920});
+  auto* close = m.ui.Panel("Close Button/X", {600, 200, 300, 200}, &shared->gameObject())
+                    ->gameObject()
+                    .AddComponent<ui::Button>();
+  close->onClick.AddListener([&] { m.clicks += "Close "; });
+  m.ui.app.RunFrames(1);
+  const auto found = ui::FindControls(ReachableControls(m.ui.app.engine().input()), "Close_Button_X");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].path, "Canvas/Singleton_UI_Manager/Close_Button_X");
+  const auto listed = nlohmann::json::parse(ui::ControlsJson(found, 1))["controls"][0];
+  EXPECT_EQ(listed["path"], found[0].path);
+  EXPECT_EQ(listed["name"], "Close_Button_X");
+  EXPECT_EQ(m.Run("2 tap Canvas/Singleton_UI_Manager/Close_Button_X\n5 tap Singleton_UI_Manager/Close_Button_X\n", 8),
+            std::nullopt);
+  EXPECT_EQ(m.clicks, "Close Close ");
+}
+
+// The list holds only what a tap reaches, so a path it shows can be tapped; a namesake out of reach
+// does not make a tap ambiguous.
+TEST(InputScriptTap, TheListHoldsOnlyWhatATapReaches) {
+  struct Case {
+    const char* name;
+    std::function<void(TapMenu&)> change;
+    bool listed;
+    const char* why;  // of a tap on Play; empty: it is tapped
+  };
+  const auto hiddenCanvas = [](TapMenu& t, bool withPlay) {
+    auto* calendar = CreateGameObject("Calendar")->AddComponent<ui::Canvas>();
+    calendar->sortingOrder = 5;
+    ui::RectTransform* claim = t.ui.Box("Claim", {0, 1400, 1080, 520}, &calendar->gameObject());
+    claim->gameObject().AddComponent<ui::Image>();
+    claim->gameObject().AddComponent<ui::Button>();
+    if (withPlay)
+      t.ui.Panel("Play", {100, 1600, 300, 200}, &calendar->gameObject())->gameObject().AddComponent<ui::Button>();
+    calendar->SetEnabled(false);
+  };
+  const Case cases[] = {
+      {"on screen", [](TapMenu&) {}, true, ""},
+      {"covered",
+       [](TapMenu& t) {
+         t.ui.Panel("Popup", {0, 1500, 1080, 400});
+       },
+       false, "covered by Canvas/Popup"},
+      {"off the screen",
+       [](TapMenu& t) { t.play->gameObject().GetComponent<ui::RectTransform>()->anchoredPosition.x = -900; }, false,
+       "off the screen"},
+      {"on a hidden canvas, with a namesake there", [&](TapMenu& t) { hiddenCanvas(t, true); }, true, ""},
+      {"under a group the pointer passes through",
+       [](TapMenu& t) { t.menu->gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; }, false,
+       "nothing there takes the pointer"},
+      {"disabled", [](TapMenu& t) { t.play->interactable = false; }, true, "not interactable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TapMenu fresh;
+    hiddenCanvas(fresh, false);  // a closed calendar lies over the menu in every case
+    c.change(fresh);
+    fresh.ui.app.RunFrames(1);
+    const Input& input = fresh.ui.app.engine().input();
+    std::vector<std::string> listed;
+    for (const ui::ControlInfo& control : ReachableControls(input)) listed.push_back(control.path);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "Canvas/Menu/Play"), c.listed ? 1 : 0);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "Calendar/Claim"), 0) << "a hidden canvas is out of reach";
+    const auto point = FindTapPoint("Play", input);
+    if (*c.why) {
+      EXPECT_NE(std::get<std::string>(point).find(c.why), std::string::npos) << std::get<std::string>(point);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<Vec2>(point)) << std::get<std::string>(point);
+    }
+    TapMenu::ExpectEveryListedPathTaps(input);
+  }
+}
+
+// A switch fades one caption out for the other: the list names the one in view.
+TEST(InputScriptTap, TheListedTextIsTheCaptionInView) {
+  struct Case {
+    std::uint8_t offAlpha, onAlpha;
+    float onGroupAlpha;
+    const char* text;
+  };
+  const Case cases[] = {{255, 0, 1, "OFF"},
+                        {0, 255, 1, "ON"},
+                        {90, 170, 1, "ON"},    // fading in
+                        {200, 255, 1, "OFF"},  // both readable: the first
+                        {80, 255, 0, "OFF"}};  // neither: the less faint
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TapMenu m;
+    m.play->gameObject().GetComponentInChildren<ui::Label>()->gameObject().SetActive(false);  // the plain caption
+    ui::RectTransform* captions = ui::CreateUiObject("Captions", &m.play->gameObject());
+    const auto caption = [&](const char* name, const char* text, std::uint8_t alpha) {
+      ui::Label* label = ui::CreateUiObject(name, &captions->gameObject())->gameObject().AddComponent<ui::Label>();
+      label->text = text;
+      label->color.a = alpha;
+      return label;
+    };
+    caption("Off", "OFF", c.offAlpha);
+    caption("On", "ON", c.onAlpha)->gameObject().AddComponent<ui::CanvasGroup>()->alpha = c.onGroupAlpha;
+    m.ui.app.RunFrames(1);
+    const auto found = ui::FindControls(ui::ActiveControls(), "Play");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text, c.text);
+  }
 }
 
 }  // namespace

@@ -152,14 +152,18 @@
       gameOrThrow();
       return frameCount();
     },
+    // What a tap can reach, as --dump-ui lists it.
     dumpUi: () => JSON.parse(gameOrThrow().ccall('tavrin_dump_ui', 'string', [], [])),
+    // Every active control, in reach or not: for reading texts under the tutorial's panel.
+    activeControls: () => JSON.parse(gameOrThrow().ccall('tavrin_active_controls', 'string', [], [])),
     tap: (path) => JSON.parse(gameOrThrow().ccall('tavrin_tap', 'string', ['string'], [path])),
     // The engine's milliseconds per step since the last call: { steps, meanMs, worstMs }.
     stepTimes: () => JSON.parse(gameOrThrow().ccall('tavrin_step_times', 'string', [], [])),
     // Engine frames of a fixed step per animation frame from now on (1 plays as a player sees it).
     setFast: (frames) => gameOrThrow().ccall('tavrin_set_fast', null, ['number'], [frames]),
-    // Resolves with the first control whose path ends with `path` once it is on screen.
-    waitFor(path, timeoutMs = 30000) {
+    // Resolves with the first control whose path ends with `path` once a tap can reach it (with
+    // { reachable: false }, once it is active at all).
+    waitFor(path, timeoutMs = 30000, { reachable = true } = {}) {
       return new Promise((resolve, reject) => {
         let controls = [];
         const finish = (settle, value) => {
@@ -174,7 +178,8 @@
         const look = () => {
           if (!controls) return;
           try {
-            controls = started ? window.tavrin.dumpUi().controls : [];
+            const list = reachable ? window.tavrin.dumpUi : window.tavrin.activeControls;
+            controls = started ? list().controls : [];
           } catch (error) {
             finish(reject, error);
             return;

@@ -2,6 +2,7 @@
 // it, the double-reward advert and the new-chapter offer.
 #include "engine/localization/Localization.h"
 #include "game/battle/endscreens/StarDisplay.h"
+#include "game/data/DataHooks.h"
 #include "game/data/catalogue/Chapter.h"
 #include "tests/game/battle/endscreens/EndScreenFixture.h"
 
@@ -87,6 +88,28 @@ TEST_F(VictoryTest, EarnedStarsDropInAfterTheScreenOpens) {
   for (const auto& star : result().gameObject().GetComponentInChildren<StarDisplay>()->litStars)
     lit += star->gameObject().activeSelf() && star->transform().localScale.x > 0.99f;
   EXPECT_EQ(lit, 3);
+}
+
+// The win is seen first: a level-up its EXP brings opens only once the stars have filled, over a full card.
+TEST_F(VictoryTest, ALevelUpTheWinBringsWaitsUntilTheStarsHaveFilled) {
+  ChapterLevel level = PayingLevel();
+  level.normalRewards = {Reward(RewardType::EXP, 200)};
+  auto& hooks = DataHooks::Get();
+  const auto keep = hooks.showLevelUpPanel;
+  const StarDisplay* stars = nullptr;
+  std::vector<int> litWhenShown;  // the full-size stars when the level-up opened, -1: still filling
+  hooks.showLevelUpPanel = [&](const Data::UserEXPData&) {
+    int lit = 0;
+    for (const auto& star : stars->litStars)
+      lit += star->gameObject().activeSelf() && star->transform().localScale.x > 0.99f;
+    litWhenShown.push_back(stars->filled() ? lit : -1);
+  };
+  Win(level);
+  stars = result().gameObject().GetComponentInChildren<StarDisplay>();
+  ASSERT_NE(stars, nullptr);
+  ASSERT_TRUE(app.RunUntil([&] { return !litWhenShown.empty(); }, 60 * 10)) << "the level-up never opened";
+  hooks.showLevelUpPanel = keep;
+  EXPECT_EQ(litWhenShown, std::vector<int>{3});
 }
 
 TEST_F(VictoryTest, ACompletedAdvertDoublesCoinsAndGemsOnceAndASkippedOneNothing) {

@@ -146,11 +146,14 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
       },
       30 * 300))
       << "level 1 was not won in five minutes of play";
-  app.RunSeconds(3);
-  // The win's EXP reaches level 2: the level-up panel comes over the result first.
+  // The win's EXP reaches level 2: the level-up panel comes over the result once its stars have filled.
+  const auto continueShown = [] {
+    auto* panel = static_cast<Tavrin::UI::Lobby::LevelUpPanel*>(Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get());
+    return panel && panel->gameObject().activeSelf() && panel->_btnContinue->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(app.RunUntil(continueShown, 30 * 10)) << "no level-up panel to continue from";
+  app.RunSeconds(0.5);
   auto* levelUp = Tavrin::UI::UIManager::Instance()->_levelUpPanel.Get();
-  ASSERT_NE(levelUp, nullptr);
-  ASSERT_TRUE(levelUp->gameObject().activeSelf());
   Tap(static_cast<Tavrin::UI::Lobby::LevelUpPanel*>(levelUp)->_btnContinue->gameObject());
   app.RunSeconds(1);
   EXPECT_FALSE(levelUp->gameObject().activeSelf());
