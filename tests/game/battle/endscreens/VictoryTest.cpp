@@ -98,7 +98,7 @@ TEST_F(VictoryTest, ALevelUpTheWinBringsWaitsUntilTheStarsHaveFilled) {
   const auto keep = hooks.showLevelUpPanel;
   const StarDisplay* stars = nullptr;
   std::vector<int> litWhenShown;  // the full-size stars when the level-up opened, -1: still filling
-  hooks.showLevelUpPanel = [&](const Data::UserEXPData&) {
+  hooks.showLevelUpPanel = [&](const Data::UserEXPData&, const std::vector<Data::RewardItem>&) {
     int lit = 0;
     for (const auto& star : stars->litStars)
       lit += star->gameObject().activeSelf() && star->transform().localScale.x > 0.99f;
