@@ -62,6 +62,13 @@ class TutorialManager : public engine::Component, public UI::ITutorialHook {
 
   void OnDestroy() override;
 
+  /// The step `key` when it is the one the player is on, else nullptr. The battle's own steps (a tap on an
+  /// enemy, a hold, a skill cast) have no button to register: the battle asks when their moment comes.
+  const TutorialStep* AwaitedStep(std::string_view key) const;
+  /// The battle shows the awaited step `key` from now on, and reports it done with OnCurTutorialDone;
+  /// nullptr, and nothing changed, when the step is not awaited.
+  const TutorialStep* BeginBattleStep(std::string_view key);
+
   /// Puts the player where a start of the lobby finds them (above); the lobby
   /// calls it each time it is built, before its buttons start.
   void Resume();
