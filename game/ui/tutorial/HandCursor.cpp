@@ -155,10 +155,14 @@ void HandCursor::Follow() {
   }
 
   // The bubble goes above the target (and the whole slide of a drag) when it fits there, below the hand otherwise.
+  // A hold's words go below the hand first, on the open field between the enemies and the wall.
   if (engine::ui::RectTransform* bubble = _dialog.Get()) {
     const float top = type_ == TutorialType::Drag ? std::max(aim.yMax(), centre.y + DRAG_REACH) : aim.yMax();
-    float y = top + MARGIN + BUBBLE_SIZE.y * 0.5f;
-    if (y + BUBBLE_SIZE.y * 0.5f > area.yMax() - 180) y = aim.y - HAND_SIZE.y - MARGIN - BUBBLE_SIZE.y * 0.5f;
+    const float above = top + MARGIN + BUBBLE_SIZE.y * 0.5f;
+    const float below = aim.y - HAND_SIZE.y - MARGIN - BUBBLE_SIZE.y * 0.5f;
+    const bool fitsAbove = above + BUBBLE_SIZE.y * 0.5f <= area.yMax() - 180;
+    const bool fitsBelow = below - BUBBLE_SIZE.y * 0.5f >= area.y + MARGIN;
+    const float y = type_ == TutorialType::Hold && fitsBelow ? below : fitsAbove ? above : below;
     const float halfWidth = BUBBLE_SIZE.x * 0.5f;
     const float x = std::clamp(centre.x, area.x + halfWidth + MARGIN, area.xMax() - halfWidth - MARGIN);
     bubble->anchoredPosition = {x - area.x, y - area.y};

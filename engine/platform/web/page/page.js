@@ -1,5 +1,6 @@
 // Starts the game on the page: the loading screen, the program arguments from the address, where the
-// log goes, the service worker, and window.tavrin, through which tests and store screenshots tap by name.
+// log goes, the service worker, and window.tavrin, through which tests and store screenshots tap by name (or press,
+// move and release a finger at a point).
 'use strict';
 
 (() => {
@@ -152,6 +153,10 @@
     },
     dumpUi: () => JSON.parse(gameOrThrow().ccall('tavrin_dump_ui', 'string', [], [])),
     tap: (path) => JSON.parse(gameOrThrow().ccall('tavrin_tap', 'string', ['string'], [path])),
+    // The finger at a canvas point counted from the top-left corner, as the dump counts it: 'press', 'move' or
+    // 'release', seen by the next frame; for a hold or a drag.
+    pointer: (kind, x, y) =>
+      JSON.parse(gameOrThrow().ccall('tavrin_pointer', 'string', ['string', 'number', 'number'], [kind, x, y])),
     // Resolves with the first control whose path ends with `path` once it is on screen.
     waitFor(path, timeoutMs = 30000) {
       return new Promise((resolve, reject) => {
