@@ -193,6 +193,8 @@ void FieldLessons::TryHold(GameplayManager& battle) {
   isTutorialStep_ = true;
   showing_ = Lesson::Hold;
   shotsBefore_ = aiming->ShotsAtFinger();
+  if (HoldSpot* pressed = spot->gameObject().GetComponent<HoldSpot>(); pressed && pressed->area)
+    pressed->area->raycastTarget = true;  // ready to be pressed, whatever a finger on it did before
   spot->gameObject().SetActive(true);
   Show(*spot, field);
   UpdateHold();
