@@ -6,7 +6,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/heroes/BowController.h"
 #include "game/battle/heroes/HeroController.h"
@@ -48,11 +47,6 @@ engine::Rect RectOf(const engine::Component& control) {
 
 class LessonsTest : public BattleTest {
  protected:
-  LessonsTest() {
-    app.engine().resources().RegisterPrefab(std::string(HandCursor::TEMPLATE),
-                                            engine::Prefab{{}, HandCursor::BuildTemplate});
-  }
-
   /// The tutorial on these steps, then "NEXT"; and the battle on a wave of grunts walking in, with `heroes`.
   void Start(std::vector<TutorialStep> steps, const std::vector<int>& heroes = {}) {
     if (!steps.empty()) {
