@@ -33,7 +33,9 @@ class TutorialPanel;
 /// back to that earlier step instead. So a battle left in its middle is played
 /// again from its play button, and nothing waits for a button that cannot show.
 /// While playing, a step whose goal is met already when the flow reaches it is
-/// done on the spot and the step after it is tried at once.
+/// done on the spot and the step after it is tried at once. The battle's steps
+/// (a tap on an enemy, a hold, a skill drag) have no button: the battle asks
+/// whether one is awaited, shows it when its moment comes and reports it done.
 class TutorialManager : public engine::Component, public UI::ITutorialHook {
  public:
   static constexpr std::string_view PANEL_TUTORIAL = "Prefabs/UI/Panel_Tutorial";

@@ -81,8 +81,8 @@ class HeroController : public engine::Component {
 
   /// Drops in from above onto its stand position (the parent), becoming active.
   virtual void Appear();
-  /// The skill button was pressed: opens the aiming guide, which casts on release
-  /// (a hero without a guide casts at once).
+  /// The skill button was pressed: opens the aiming guide, which casts on release (during the skill's
+  /// lesson only once the finger has aimed on the field; a hero without a guide casts at once).
   void OnButtonSkillClicked(int skillIndex);
   /// Casts the skill unless it is running already.
   virtual void DoSkill1();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/skills/SkillGuide.h"
 #include "game/common/SingleInstance.h"
 #include "game/ui/tutorial/TutorialData.h"
 
@@ -64,7 +65,7 @@ class FieldLessons : public engine::Component, public Game::SingleInstance<Field
   static constexpr float HOLD_SPOT_SIZE = 220;  // the spot the hand holds on
   static constexpr float INTO_FIELD = 1.5f;     // world units below the field's top an enemy walks before its strike
   static constexpr float HOLD_AFTER = 1.5f;     // game seconds from the strike to the hold lesson
-  static constexpr float SKILL_SLOW_MOTION = 0.2f;
+  static constexpr float SKILL_SLOW_MOTION = SkillGuide::SLOW_MOTION;  // as while aiming, so a tap changes nothing
 
   engine::Ref<AttackingTap> tap;
   engine::Ref<BowController> bow;

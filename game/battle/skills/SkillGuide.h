@@ -33,8 +33,6 @@ class SkillGuide : public engine::Component {
   /// Closes the guide without casting (victory, revive); time scale untouched.
   virtual void Reset();
   bool IsShowing() const { return _showGuide; }
-  /// Whether the finger has aimed on the field since the guide opened.
-  bool Aimed() const { return aimed_; }
 
   void Update() override;
 
@@ -43,7 +41,7 @@ class SkillGuide : public engine::Component {
   virtual void Aim(engine::Vec3 pointer) = 0;
 
  private:
-  bool aimed_ = false;
+  bool aimed_ = false;  // the finger has aimed on the field since the guide opened
 };
 
 }  // namespace Tavrin::GamePlay
