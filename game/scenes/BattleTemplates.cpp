@@ -13,6 +13,7 @@
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/ui/tutorial/HandCursor.h"
 
 namespace Tavrin::Scenes {
 namespace {
@@ -122,6 +123,9 @@ void RegisterBattleTemplates(engine::Resources& resources, const BattleTemplateS
   AddHeroes(resources, looks, sources.heroes);
   AddEnemies(resources, looks, sources.enemies, sources.enemyLayer);
   AddFieldEffects(resources, looks);
+  // The battle's lessons point with the tutorial's hand, also in a battle played on its own (headless, simulated).
+  resources.RegisterPrefab(std::string(Tutorial::HandCursor::TEMPLATE),
+                           engine::Prefab{{}, Tutorial::HandCursor::BuildTemplate});
 }
 
 }  // namespace Tavrin::Scenes

@@ -16,9 +16,12 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/GameplayPrefabs.h"
+#include "game/battle/heroes/BowController.h"
 #include "game/battle/heroes/BowTemplate.h"
+#include "game/battle/hud/FieldLessons.h"
 #include "game/battle/hud/GamePlayUIManager.h"
 #include "game/battle/hud/IngameBGMController.h"
+#include "game/battle/projectiles/AttackingTap.h"
 #include "game/battle/projectiles/ProjectileTemplates.h"
 #include "game/battle/projectiles/TemplateKit.h"
 #include "game/battle/view/BattlefieldBackdrop.h"
@@ -143,7 +146,7 @@ void BuildGamePlay() {
 
   Scenes::WallParts wall = Scenes::BuildWall(layout, tables.wall);
   roots.push_back(wall.root);
-  GamePlay::CreateBow(*wall.root, tables.bow);
+  engine::GameObject* bow = GamePlay::CreateBow(*wall.root, tables.bow);
   BuildFieldEdges(roots, layout);
 
   engine::Pool* vfx = engine::PoolManager::Create(GamePlay::GameplayPrefabs::VFX_POOL);
@@ -162,7 +165,9 @@ void BuildGamePlay() {
   BuildMusic(roots);
   engine::GameObject* tap = Root(roots, "TapAttack");
   tap->transform().localPosition = {layout.tapAttack.x, layout.tapAttack.y, 0};
-  GamePlay::CreateAttackingTap(*tap);
+  engine::GameObject* launcher = GamePlay::CreateAttackingTap(*tap);
+  GamePlay::CreateFieldLessons(*hud.canvasRoot, launcher ? launcher->GetComponent<GamePlay::AttackingTap>() : nullptr,
+                               bow ? bow->GetComponentInChildren<GamePlay::BowController>(true) : nullptr);
 
   manager->mainCam = camera;
   manager->BaseWallLayer = engine::LayerBit(layout.baseWallLayer);

@@ -160,10 +160,25 @@ void TutorialManager::CheckTutorial(std::string_view key) {
       break;
     }
     case TutorialType::Drag:
-      // No tab button registers for drag steps, so there is nothing to present.
-      engine::Log::Info("{0} not found in dictionary!", stepKey);
+    case TutorialType::TapEnemy:
+    case TutorialType::Hold:
+      // The battle shows these itself when their moment comes (BeginBattleStep).
       break;
   }
+}
+
+const TutorialStep* TutorialManager::AwaitedStep(std::string_view key) const {
+  if (IsAllTutorialCompleted() || key.empty() || key != _curKeyInTutorial) return nullptr;
+  return _data.GetStep(key);
+}
+
+const TutorialStep* TutorialManager::BeginBattleStep(std::string_view key) {
+  const TutorialStep* step = AwaitedStep(key);
+  if (!step) return nullptr;
+  _curTut = step;
+  IsShowingTut = true;
+  ClosePanel();
+  return step;
 }
 
 void TutorialManager::PresentDialog(const TutorialStep& step) {

@@ -33,7 +33,9 @@ class TutorialPanel;
 /// back to that earlier step instead. So a battle left in its middle is played
 /// again from its play button, and nothing waits for a button that cannot show.
 /// While playing, a step whose goal is met already when the flow reaches it is
-/// done on the spot and the step after it is tried at once.
+/// done on the spot and the step after it is tried at once. The battle's steps
+/// (a tap on an enemy, a hold, a skill drag) have no button: the battle asks
+/// whether one is awaited, shows it when its moment comes and reports it done.
 class TutorialManager : public engine::Component, public UI::ITutorialHook {
  public:
   static constexpr std::string_view PANEL_TUTORIAL = "Prefabs/UI/Panel_Tutorial";
@@ -61,6 +63,13 @@ class TutorialManager : public engine::Component, public UI::ITutorialHook {
   void OnCurTutorialDone(std::string_view key) override;
 
   void OnDestroy() override;
+
+  /// The step `key` when it is the one the player is on, else nullptr. The battle's own steps (a tap on an
+  /// enemy, a hold, a skill cast) have no button to register: the battle asks when their moment comes.
+  const TutorialStep* AwaitedStep(std::string_view key) const;
+  /// The battle shows the awaited step `key` from now on, and reports it done with OnCurTutorialDone;
+  /// nullptr, and nothing changed, when the step is not awaited.
+  const TutorialStep* BeginBattleStep(std::string_view key);
 
   /// Puts the player where a start of the lobby finds them (above); the lobby
   /// calls it each time it is built, before its buttons start.

@@ -61,6 +61,29 @@ function tap(controlPath, timeoutMs = STEP_MS) {
   return drive.tap(phone.page, controlPath, timeoutMs, SETTLE_FRAMES);
 }
 
+// Holds a finger on the middle of a control (as the dump gives it) for `frames` engine frames, then lifts it
+// and lets the game answer: a hold is a press and a release at a point, which a tap by name cannot do.
+async function hold(control, frames) {
+  await phone.page.evaluate(
+    async ([c, frames, settle]) => {
+      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      const wait = async (count) => {
+        const from = window.tavrin.frame();
+        while (window.tavrin.frame() < from + count) await nextFrame();
+      };
+      const finger = (kind) => {
+        const reply = window.tavrin.pointer(kind, c.x + c.width / 2, c.y + c.height / 2);
+        if (!reply.ok) throw new Error(`${kind} on ${c.path}: ${reply.error}`);
+      };
+      finger('press');
+      await wait(frames);
+      finger('release');
+      await wait(settle);
+    },
+    [control, frames, SETTLE_FRAMES],
+  );
+}
+
 function onScreen(controlPath) {
   return drive.onScreen(phone.page, controlPath);
 }
@@ -126,8 +149,15 @@ step('taps by name play the tutorial and win 1-1, back to the lobby', async () =
   }
   await tap('Level1/Play');
   await waitFor('HUD/PlayPanel/Pause');
-  await drive.runFrames(phone.page, 2400); // the first wave on the field
+  // 1-1 teaches its verbs: the battle waits with the first enemy lit until a tap there strikes it, then with
+  // the field lit until a finger held on the hand's spot has made the bow shoot there.
+  await waitFor('EnemyTarget', BATTLE_MS);
   await shoot('battle');
+  await tap('EnemyTarget');
+  const spot = await waitFor('HoldSpot');
+  await shoot('hold');
+  await hold(spot, 120);
+  assert.equal(await onScreen('HoldSpot'), false, 'the held finger did not finish the hold step');
   await tap('Panel_LevelUp/Body/Continue', BATTLE_MS);
   await tap('ResultPanel/Home');
   lobby = await readLobby();

@@ -1,14 +1,17 @@
 // The page drives the game by name, as input scripts and --dump-ui do on the
-// desktop: tests, store screenshots and the benchmark page call these through Module.ccall.
+// desktop, or by a finger at a point where a tap will not do (a hold, a drag): tests, store
+// screenshots and the benchmark page call these through Module.ccall.
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/app/SdlApp.h"
 #include "engine/app/TapTarget.h"
+#include "engine/input/Input.h"
 #include "engine/platform/WebApp.h"
 #include "engine/ui/ActiveControls.h"
 
@@ -79,6 +82,31 @@ EMSCRIPTEN_KEEPALIVE const char* tavrin_step_times() {
 /// its scene fast, then measures it as a player sees it (1).
 EMSCRIPTEN_KEEPALIVE void tavrin_set_fast(int frames) {
   if (engine::SdlApp* app = engine::platform::RunningApp()) app->SetFastFrames(std::clamp(frames, 1, 64));
+}
+
+/// The finger at a canvas point counted from the top-left corner, as input scripts and the dump count it:
+/// `kind` is press, move or release, and the next frame sees it. For a hold or a drag, which a tap cannot do.
+EMSCRIPTEN_KEEPALIVE const char* tavrin_pointer(const char* kind, double x, double y) {
+  engine::Engine* engine = RunningEngine();
+  const std::string_view what = kind ? kind : "";
+  nlohmann::json answer = {{"ok", false}};
+  if (!engine) {
+    answer["error"] = "the game has not started";
+  } else if (what != "press" && what != "move" && what != "release") {
+    answer["error"] = "the kind is press, move or release, not \"" + std::string(what) + "\"";
+  } else {
+    engine::Input& input = engine->input();
+    const engine::Vec2 at{static_cast<float>(x), input.canvasHeight() - static_cast<float>(y)};
+    if (what == "press")
+      input.PointerPress(at);
+    else if (what == "move")
+      input.PointerMove(at);
+    else
+      input.PointerRelease(at);
+    answer["ok"] = true;
+  }
+  gAnswer = answer.dump();
+  return gAnswer.c_str();
 }
 
 }  // extern "C"

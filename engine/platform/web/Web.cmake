@@ -20,7 +20,7 @@ function(tavrin_web_game target resources)
   target_link_options(${target} PRIVATE -lidbfs.js -sMODULARIZE=1 -sEXPORT_NAME=createTavrin
     -sENVIRONMENT=web -sINITIAL_MEMORY=67108864
     "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
-    "-sEXPORTED_FUNCTIONS=['_main','_tavrin_frame','_tavrin_dump_ui','_tavrin_active_controls','_tavrin_tap','_tavrin_step_times','_tavrin_set_fast','_tavrin_saves_synced']"
+    "-sEXPORTED_FUNCTIONS=['_main','_tavrin_frame','_tavrin_dump_ui','_tavrin_active_controls','_tavrin_tap','_tavrin_pointer','_tavrin_step_times','_tavrin_set_fast','_tavrin_saves_synced']"
     "SHELL:--pre-js ${platform_dir}/pre.js"
     "SHELL:--preload-file ${resources}@/Resources")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${platform_dir}/pre.js)

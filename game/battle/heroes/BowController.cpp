@@ -165,6 +165,14 @@ void BowController::ReleaseArrow() {
   if (!arrowShot) return;
   if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
   arrowShot->Shoot(curEvolve, from.Up() * arrowForce, side, dmgInfo, "VFX");
+  if (followsFinger_ && AimedAtTarget()) ++shotsAtFinger_;
+}
+
+bool BowController::AimedAtTarget() const {
+  const engine::GameObject* part = mainPart.Get();
+  if (!part) return false;
+  const float angle = Helpers::Utils::GetDirection(transform().GetPosition().xy(), _target.xy());
+  return std::abs(DeltaAngle(part->transform().GetRotation(), angle)) <= AIMED_WITHIN;
 }
 
 }  // namespace Tavrin::GamePlay

@@ -50,8 +50,12 @@ class BowController : public engine::Component {
   int curEvolve = 0;
   Data::UnitLevel curLevelInfo;
 
+  static constexpr float AIMED_WITHIN = 4;  // degrees between the bow and the held point that still count as on it
+
   /// True on the frames the finger is held on the field and the bow follows it.
   bool FollowsFinger() const { return followsFinger_; }
+  /// Arrows loosed at the held point so far: while the finger was on the field and the bow had turned to it.
+  int ShotsAtFinger() const { return shotsAtFinger_; }
 
   /// Refreshes the numbers and the look for the player's level.
   void PrepareForFirstBattle();
@@ -72,10 +76,13 @@ class BowController : public engine::Component {
   /// One step of turning towards `target`, at most rotSpeed x 10 x `seconds` degrees.
   void Turn(engine::Vec3 target, float seconds);
   void ReleaseArrow();
+  /// Whether the turning part points at `_target` (within AIMED_WITHIN).
+  bool AimedAtTarget() const;
   void PlayIdle();
 
   int eventListener_ = 0;
   bool followsFinger_ = false;
+  int shotsAtFinger_ = 0;
   engine::PoolTemplate arrowTemplate_;
   engine::ClipRef idle_{std::string(IDLE_ANIM)};
   engine::ClipRef shoot_{std::string(SHOOT_ANIM)};

@@ -7,11 +7,11 @@
 #include "engine/log/Log.h"
 #include "engine/pool/Pool.h"
 #include "engine/tween/Tweens.h"
-#include "engine/util/Clock.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/enemies/EnemyActionController.h"
 #include "game/battle/enemies/UnitHealth.h"
 #include "game/battle/heroes/HeroMuzzle.h"
+#include "game/battle/hud/FieldLessons.h"
 #include "game/battle/projectiles/ProjectileController.h"
 #include "game/battle/skills/SkillButton.h"
 #include "game/battle/skills/SkillGuide.h"
@@ -199,6 +199,7 @@ void HeroController::OnButtonSkillClicked(int /*skillIndex*/) {
   SkillGuide* guide = _skill01Guide.Get();
   if (!guide) return DoSkill1();
   _isShowingSkillGuide = true;
+  guide->castOnlyWhenAimed = _isInTutorial;
   guide->ShowGuide([this] { DoSkill1(); });
 }
 
@@ -210,7 +211,6 @@ void HeroController::DoSkill1() {
 engine::Routine HeroController::IEDoSkill1() {
   isUsingSkill = true;  // no shooting while the skill plays
   if (engine::GameObject* line = targetLine.Get()) line->SetActive(false);
-  if (engine::GameObject* hand = _handCorsor.Get()) hand->SetActive(false);
   if (SkillButton* button = skillBtn.Get()) button->StartCoolDown();
   PlayClip(audioSource.Get(), _skill1BeginClip);
   float length = 0;
@@ -247,11 +247,7 @@ void HeroController::OnSkill1Event() {
 
 void HeroController::ShowTutorial() {
   if (ignoreTutorial || !checkTutorial) return;
-  if (GameplayManager* manager = GameplayManager::Current()) manager->SetTimeScale(0.2f, -1);
-  if (engine::GameObject* hand = _handCorsor.Get()) hand->SetActive(true);
-  _isInTutorial = true;
-  if (DataManager* data = DataManager::Current())
-    data->userTutData.SaveToturial(tutorialKey, engine::Clock::Now(), true);
+  if (FieldLessons* lessons = FieldLessons::Current()) lessons->OfferSkillLesson(*this);
 }
 
 void HeroController::ResetSkillGuild() {

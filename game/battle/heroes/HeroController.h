@@ -73,17 +73,16 @@ class HeroController : public engine::Component {
   bool _allowShooting = true;
   bool _isShowingSkillGuide = false;
   bool usingRightHand = true;
-  // The skill's tutorial runs only when ignoreTutorial is false and checkTutorial true.
+  // The skill's lesson runs only when ignoreTutorial is false and checkTutorial true.
   bool ignoreTutorial = true;
   bool checkTutorial = true;
-  std::string tutorialKey;
-  engine::Ref<engine::GameObject> _handCorsor;  // the tutorial's pointing hand
-  bool _isInTutorial = false;
+  std::string tutorialKey;     // recorded once the skill's lesson has shown
+  bool _isInTutorial = false;  // its lesson shows: only a drag onto the field casts
 
   /// Drops in from above onto its stand position (the parent), becoming active.
   virtual void Appear();
-  /// The skill button was pressed: opens the aiming guide, which casts on release
-  /// (a hero without a guide casts at once).
+  /// The skill button was pressed: opens the aiming guide, which casts on release (during the skill's
+  /// lesson only once the finger has aimed on the field; a hero without a guide casts at once).
   void OnButtonSkillClicked(int skillIndex);
   /// Casts the skill unless it is running already.
   virtual void DoSkill1();
@@ -92,7 +91,8 @@ class HeroController : public engine::Component {
   virtual void OnSkill1Event();
   /// Where the skill aims: the guide's point; without a guide the current target, else straight ahead.
   virtual engine::Vec3 GetSkillTargetPos() const;
-  /// The skill button's first cooldown ended: slows the battle and points at the button, once.
+  /// The skill button's cooldown ended: the skill's lesson (slow motion, the hand and words on the button)
+  /// shows when the player has it still to learn.
   void ShowTutorial();
 
   /// Closes the aiming guide without casting (victory).

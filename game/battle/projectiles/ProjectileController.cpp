@@ -1,5 +1,7 @@
 #include "game/battle/projectiles/ProjectileController.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -64,8 +66,11 @@ void ProjectileController::Launch(engine::Vec2 impulse, Data::Side shooterSide, 
   body->AddForce(impulse, engine::ForceMode2D::Impulse);
 }
 
-// Fresh from the pool: nothing to hit until the launcher lets go of it.
-void ProjectileController::OnEnable() { launched = false; }
+// Fresh from the pool: nothing to hit until the launcher lets go of it, and nobody to tell yet.
+void ProjectileController::OnEnable() {
+  launched = false;
+  onStrike = nullptr;
+}
 
 void ProjectileController::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!launched || isDespawning) return;
@@ -83,6 +88,7 @@ void ProjectileController::HitEnemy(engine::Collider2D& other) {
   UnitHealth* health = unit->GetComponent<UnitHealth>();
   if (!health || health->State == UnitState::DEAD) return;
   health->TakeHit(dmgInfo.GetDmg());
+  if (std::function<void()> strike = std::exchange(onStrike, nullptr)) strike();
   // A piercing shot that does not stop at enemies goes on through the whole line.
   if (type == ProjectileType::PIERCING && !despawnOnTriggerEnemy) return;
   DespawnWithHitFX(other.transform().GetPosition());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ class ProjectileController : public engine::Component {
   Audio::Clip spawnClip;  // played by vector launches
   bool isDespawning = false;
   bool launched = false;  // from the launch until it goes back to its pool
+  /// Told when this flight first strikes a living enemy; set by the launcher after the launch, dropped when the
+  /// projectile leaves its pool again.
+  std::function<void()> onStrike;
 
   /// Pushes the projectile along its own up with `force`.
   virtual void Shoot(float force, Data::Side shooterSide, const Data::DamageInfo& damage, std::string_view pool);

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/heroes/HeroController.h"
-#include "game/data/DataManager.h"
 
 namespace Tavrin::GamePlay {
 
@@ -60,9 +59,7 @@ void SkillButton::OnCooledDown() {
     readyPunch_.Kill(true);
     readyPunch_ = engine::DOPunchScale(icon->transform(), {0.25f, 0.25f, 0}, 0.35f, 6, 0.5f).SetUpdate(true);
   }
-  HeroController* hero = myHero.Get();
-  const DataManager* data = DataManager::Current();
-  if (hero && data && !data->userTutData.IsTutCompleted(hero->tutorialKey)) hero->ShowTutorial();
+  if (HeroController* hero = myHero.Get()) hero->ShowTutorial();
 }
 
 void SkillButton::SetGlow(bool on) {

@@ -95,20 +95,6 @@ SkillButton& BuildButton(engine::GameObject& bar, int slot) {
   return *button;
 }
 
-/// The hand of the skill hint, pressing on the button from below; hidden until the hint shows.
-engine::GameObject& BuildHintHand(engine::GameObject& button) {
-  engine::ui::RectTransform* rect = engine::ui::CreateUiObject("TutorialHand", &button);
-  rect->pivot = {0.35f, 1};
-  rect->sizeDelta = {150, 150};
-  rect->anchoredPosition = {10, -10};
-  auto* hand = rect->gameObject().AddComponent<Image>();
-  hand->sprite = "hand_tap";
-  hand->preserveAspect = true;
-  hand->raycastTarget = false;
-  rect->gameObject().SetActive(false);
-  return rect->gameObject();
-}
-
 engine::Vec2 ButtonCentre(const HeroController& hero) {
   const engine::GameObject& self = hero.gameObject();
   const engine::Vec3 stand = self.parent() ? self.parent()->transform().GetPosition() : hero.transform().GetPosition();
@@ -137,10 +123,9 @@ SkillButton* AttachSkillButton(HeroController& hero, int slot) {
   rect->anchoredPosition = ButtonCentre(hero);
   button.SetHero(&hero);
   hero.skillBtn = &button;
-  // The first skill that comes ready in a player's life is pointed out once.
+  // The first skill that comes ready in a player's life is taught once (and in the tutorial's cast step).
   hero.ignoreTutorial = false;
   hero.tutorialKey = std::string(SkillButtonBar::SKILL_HINT_KEY);
-  hero._handCorsor = &BuildHintHand(button.gameObject());
   button.gameObject().SetActive(true);
   return &button;
 }

@@ -21,6 +21,8 @@ class SkillButtonBar : public engine::Component, public Game::SingleInstance<Ski
   static constexpr float BELOW_HERO = 168;   // from the hero's stand down to the button's centre
   /// The tutorial key of the skill hint: recorded when it shows, so it shows once.
   static constexpr std::string_view SKILL_HINT_KEY = "SKILL_HINT";
+  /// The hint's words when the tutorial's step list is not at hand (the same term as its cast step).
+  static constexpr std::string_view SKILL_HINT_TEXT = "TUT_DRAG_SKILL";
   static constexpr float LOWEST_CENTRE = 120;  // never closer to the screen's bottom edge
 
   void Awake() override { Claim(this); }

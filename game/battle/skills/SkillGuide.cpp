@@ -24,11 +24,17 @@ void SkillGuide::ShowGuide(std::function<void()> releaseAction) {
   if (GameplayManager* manager = GameplayManager::Current()) manager->SetTimeScale(SLOW_MOTION, -1);
   _releaseAction = std::move(releaseAction);
   _showGuide = true;
+  aimed_ = false;
   gameObject().SetActive(true);
 }
 
 void SkillGuide::OnGuideRelease() {
   _showGuide = false;
+  if (castOnlyWhenAimed && !aimed_) {
+    _releaseAction = nullptr;
+    gameObject().SetActive(false);
+    return;
+  }
   // Forgotten before it runs: one release, one cast.
   if (std::function<void()> action = std::exchange(_releaseAction, nullptr)) action();
   if (GameplayManager* manager = GameplayManager::Current()) manager->ResetTimeScale();
@@ -50,6 +56,7 @@ void SkillGuide::Update() {
   const engine::Camera* camera = BattleCamera();
   if (!camera) return;
   const engine::Vec3 p = camera->ScreenToWorld(input.PointerPosition());
+  aimed_ = true;
   Aim({p.x, p.y, 0});
 }
 

@@ -20,6 +20,9 @@ class SkillGuide : public engine::Component {
   float _maxAngle = 85;
   bool _showGuide = false;
   std::function<void()> _releaseAction;
+  /// The skill's lesson: the lift casts only when the finger has aimed on the field since the guide
+  /// opened. A tap on the button closes the guide with no cast and leaves the slow motion on.
+  bool castOnlyWhenAimed = false;
 
   /// Slow motion (only while the battle plays), then shows the guide.
   virtual void ShowGuide(std::function<void()> releaseAction);
@@ -36,6 +39,9 @@ class SkillGuide : public engine::Component {
  protected:
   /// Follows the finger at this world point (held, not over a control).
   virtual void Aim(engine::Vec3 pointer) = 0;
+
+ private:
+  bool aimed_ = false;  // the finger has aimed on the field since the guide opened
 };
 
 }  // namespace Tavrin::GamePlay

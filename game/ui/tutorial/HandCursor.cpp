@@ -20,6 +20,8 @@ namespace {
 constexpr engine::Vec2 HAND_SIZE{170, 170};
 constexpr engine::Vec2 BUBBLE_SIZE{720, 190};
 constexpr float MARGIN = 30;
+constexpr float DRAG_REACH = 300;     // how far up the hand of a drag step slides from its control
+constexpr double DRAG_SECONDS = 1.4;  // one slide, then it starts over
 
 engine::GameObject* HandPicture(engine::GameObject& parent, std::string name, const char* sprite) {
   engine::ui::RectTransform* rect = Look::Fill(parent, std::move(name));
@@ -78,16 +80,21 @@ void HandCursor::ShowHand(const TutorialStep& step, engine::ui::RectTransform& t
   auto show = [](const engine::Ref<engine::GameObject>& hand, bool on) {
     if (engine::GameObject* h = hand.Get()) h->SetActive(on);
   };
-  switch (step.type) {
-    case TutorialType::Dialog:
-    case TutorialType::Tap: show(_handIdle, false), show(_handTap, true), show(_handDrag, false); break;
-    case TutorialType::Drag: show(_handDrag, false); break;
-  }
+  type_ = step.type;
+  show(_handTap, type_ != TutorialType::Hold && type_ != TutorialType::Drag);
+  show(_handIdle, type_ == TutorialType::Hold);
+  show(_handDrag, type_ == TutorialType::Drag);
   target_ = &target;
   fitTarget_ = fitTarget;
   ShowDialog(step.tutorialtext);
   gameObject().SetActive(true);
-  if (TutorialMasked* mask = _tutMask.Get()) mask->Show(target, fitTarget);
+  if (TutorialMasked* mask = _tutMask.Get()) {
+    // A drag leaves its control for the field, so nothing may cover the screen.
+    if (type_ == TutorialType::Drag)
+      mask->gameObject().SetActive(false);
+    else
+      mask->Show(target, fitTarget);
+  }
   Follow();
 }
 
@@ -120,26 +127,42 @@ void HandCursor::Follow() {
   if (visuals->activeSelf() != onScreen) visuals->SetActive(onScreen);
   if (!onScreen) return;
 
+  // The hole may be wider than the target (a field to hold a finger on): the hand and the words go by the target.
   engine::ui::RectTransform* fit = fitTarget_.Get();
-  const engine::Rect hole = (fit ? fit : target)->CanvasRect();
-  if (TutorialMasked* mask = _tutMask.Get(); mask && !(mask->Hole() == hole)) mask->FitHole(hole);
+  const engine::Rect aim = target->CanvasRect();
+  const engine::Rect hole = fit ? fit->CanvasRect() : aim;
+  if (TutorialMasked* mask = _tutMask.Get(); mask && mask->gameObject().activeSelf() && !(mask->Hole() == hole))
+    mask->FitHole(hole);
 
   const engine::Rect area = _rect ? _rect->CanvasRect() : engine::Rect{};
-  const engine::Vec2 centre = hole.Center();
-  // The hand taps at the target's centre, on real time so it moves on a paused game too.
-  const float bob = 18 * static_cast<float>(std::sin(engine::Time::RealTime() * 6.0));
+  const engine::Vec2 centre = aim.Center();
+  // On real time, so the hand moves on a paused game too: it taps at the target's centre, presses and stays
+  // there for a hold, or slides up from the control towards the field for a drag.
+  const double now = engine::Time::RealTime();
+  float reach = 0, lift = 10 + std::abs(18 * static_cast<float>(std::sin(now * 6.0)));
+  if (type_ == TutorialType::Hold) lift = 4 + 4 * static_cast<float>(std::sin(now * 3.0));
+  if (type_ == TutorialType::Drag) {
+    const float phase = static_cast<float>(std::fmod(now, DRAG_SECONDS) / DRAG_SECONDS);
+    reach = DRAG_REACH * (1 - (1 - phase) * (1 - phase));
+    lift = 10;
+  }
   // Below the target when there is room, else above it, upside down (the tab bar's buttons).
-  const bool fromAbove = centre.y - HAND_SIZE.y - 60 < area.y;
+  const bool fromAbove = type_ != TutorialType::Drag && centre.y - HAND_SIZE.y - 60 < area.y;
   const float side = fromAbove ? -1.0f : 1.0f;
   if (engine::ui::RectTransform* hand = _hand.Get()) {
     hand->transform().localScale = {1, side, 1};
-    hand->anchoredPosition = {centre.x - area.x + 10, centre.y - area.y - side * (10 + std::abs(bob))};
+    hand->anchoredPosition = {centre.x - area.x + 10, centre.y - area.y - side * lift + reach};
   }
 
-  // The bubble goes above the hole when it fits there, below the hand otherwise.
+  // The bubble goes above the target (and the whole slide of a drag) when it fits there, below the hand otherwise.
+  // A hold's words go below the hand first, on the open field between the enemies and the wall.
   if (engine::ui::RectTransform* bubble = _dialog.Get()) {
-    float y = hole.yMax() + MARGIN + BUBBLE_SIZE.y * 0.5f;
-    if (y + BUBBLE_SIZE.y * 0.5f > area.yMax() - 180) y = hole.y - HAND_SIZE.y - MARGIN - BUBBLE_SIZE.y * 0.5f;
+    const float top = type_ == TutorialType::Drag ? std::max(aim.yMax(), centre.y + DRAG_REACH) : aim.yMax();
+    const float above = top + MARGIN + BUBBLE_SIZE.y * 0.5f;
+    const float below = aim.y - HAND_SIZE.y - MARGIN - BUBBLE_SIZE.y * 0.5f;
+    const bool fitsAbove = above + BUBBLE_SIZE.y * 0.5f <= area.yMax() - 180;
+    const bool fitsBelow = below - BUBBLE_SIZE.y * 0.5f >= area.y + MARGIN;
+    const float y = type_ == TutorialType::Hold && fitsBelow ? below : fitsAbove ? above : below;
     const float halfWidth = BUBBLE_SIZE.x * 0.5f;
     const float x = std::clamp(centre.x, area.x + halfWidth + MARGIN, area.xMax() - halfWidth - MARGIN);
     bubble->anchoredPosition = {x - area.x, y - area.y};

@@ -15,6 +15,9 @@ class TutorialMasked;
 /// dark cover with a hole over the target, the hand bobbing at the target's
 /// centre and a speech bubble with the step's hint. It follows the target
 /// every frame and stays out of sight while the target is not on screen.
+/// A hold step's hand presses and stays; a drag step's hand slides up from
+/// its control and leaves the screen uncovered, since the finger must go on
+/// to the field.
 class HandCursor : public engine::Component {
  public:
   static constexpr int UI_ORDER = 90;  // over the scenes' canvases, under the shared popups and the loading screen
@@ -29,6 +32,8 @@ class HandCursor : public engine::Component {
 
   static void BuildTemplate(engine::GameObject& root);
 
+  /// Points at `target` with the step's hand and words; the hole is over `fitTarget` when given (it may be
+  /// larger: a field to hold a finger on), else over the target.
   void ShowHand(const TutorialStep& step, engine::ui::RectTransform& target, engine::ui::RectTransform* fitTarget);
   /// The bubble with this term's text; hidden when the text is empty.
   void ShowDialog(std::string_view content);
@@ -48,6 +53,7 @@ class HandCursor : public engine::Component {
   engine::Ref<engine::ui::RectTransform> target_;
   engine::Ref<engine::ui::RectTransform> fitTarget_;
   engine::Ref<engine::GameObject> visuals_;  // everything, hidden while the target is off screen
+  TutorialType type_ = TutorialType::Tap;
 };
 
 }  // namespace Tavrin::Tutorial

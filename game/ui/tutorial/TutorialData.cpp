@@ -8,7 +8,7 @@
 namespace Tavrin::Tutorial {
 
 TutorialType TutorialTypeFrom(std::int64_t value) {
-  if (value < 0 || value > 2) throw std::out_of_range("TutorialType " + std::to_string(value));
+  if (value < 0 || value > 4) throw std::out_of_range("TutorialType " + std::to_string(value));
   return static_cast<TutorialType>(value);
 }
 
@@ -16,6 +16,8 @@ TutorialType TutorialTypeFrom(std::string_view name) {
   if (name == "Dialog") return TutorialType::Dialog;
   if (name == "Tap") return TutorialType::Tap;
   if (name == "Drag") return TutorialType::Drag;
+  if (name == "TapEnemy") return TutorialType::TapEnemy;
+  if (name == "Hold") return TutorialType::Hold;
   throw std::out_of_range("TutorialType \"" + std::string(name) + "\"");
 }
 

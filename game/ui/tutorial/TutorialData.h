@@ -7,8 +7,15 @@
 
 namespace Tavrin::Tutorial {
 
-/// How a step is presented: a speech dialog, or the hand on a button to tap (or drag).
-enum class TutorialType : std::int32_t { Dialog = 0, Tap = 1, Drag = 2 };
+/// How a step is presented: a speech dialog, or the hand on a button to tap (or a skill button to drag onto
+/// the field), on an enemy to tap, or on the field to hold. The battle shows the last three itself when their
+/// moment comes, and reports them done when the player has struck, aimed or cast.
+enum class TutorialType : std::int32_t { Dialog = 0, Tap = 1, Drag = 2, TapEnemy = 3, Hold = 4 };
+
+/// Whether the battle shows the step (it has no button of its own in the lobby).
+constexpr bool ShownInBattle(TutorialType type) {
+  return type == TutorialType::Drag || type == TutorialType::TapEnemy || type == TutorialType::Hold;
+}
 
 /// The type of a stored number or name ("Tap"); throws std::out_of_range for anything else.
 TutorialType TutorialTypeFrom(std::int64_t value);

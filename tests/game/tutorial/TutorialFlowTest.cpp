@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -308,15 +310,16 @@ TEST_F(TutorialTest, AKeyWithoutAStepOrAButtonIsALogLine) {
 
 TEST(TutorialDataTest, TheStepListReadsTypesByNameOrNumberAndRefusesOthers) {
   const TutorialData data = TutorialData::FromJson(
-      R"({"version": "1", "steps": [{"eventKey": "A"}, {"eventKey": "B", "type": "Tap"}, {"eventKey": "C", "type": 2}]})");
-  ASSERT_EQ(data.steps.size(), 3u);
-  EXPECT_EQ(data.steps[0].type, TutorialType::Dialog);
-  EXPECT_EQ(data.steps[1].type, TutorialType::Tap);
-  EXPECT_EQ(data.steps[2].type, TutorialType::Drag);
+      R"({"version": "1", "steps": [{"eventKey": "A"}, {"eventKey": "B", "type": "Tap"}, {"eventKey": "C", "type": 2},
+          {"eventKey": "D", "type": "TapEnemy"}, {"eventKey": "E", "type": "Hold"}, {"eventKey": "F", "type": 4}]})");
+  ASSERT_EQ(data.steps.size(), 6u);
+  const TutorialType types[] = {TutorialType::Dialog,   TutorialType::Tap,  TutorialType::Drag,
+                                TutorialType::TapEnemy, TutorialType::Hold, TutorialType::Hold};
+  for (std::size_t i = 0; i < data.steps.size(); ++i) EXPECT_EQ(data.steps[i].type, types[i]) << i;
   EXPECT_EQ(data.GetNextStep("A"), &data.steps[1]);
-  EXPECT_EQ(data.GetNextStep("C"), nullptr);
-  EXPECT_TRUE(data.IsLastStep("C"));
-  EXPECT_THROW(TutorialData::FromJson(R"({"steps": [{"type": 3}]})"), std::out_of_range);
+  EXPECT_EQ(data.GetNextStep("F"), nullptr);
+  EXPECT_TRUE(data.IsLastStep("F"));
+  EXPECT_THROW(TutorialData::FromJson(R"({"steps": [{"type": 5}]})"), std::out_of_range);
   EXPECT_THROW(TutorialData::FromJson(R"({"steps": [{"type": "Swipe"}]})"), std::out_of_range);
   EXPECT_THROW(TutorialData::FromJson("[]"), std::invalid_argument);
 }
@@ -358,10 +361,47 @@ TEST(TutorialDataTest, TheShippedStepListReadsAndEveryTapStepHasItsBubbleText) {
   ASSERT_TRUE(text);
   const TutorialData data = TutorialData::FromJson(*text);
   ASSERT_FALSE(data.steps.empty());
+  engine::Localization terms;
+  ASSERT_GE(terms.LoadFolder(resources), 2);
   for (const TutorialStep& step : data.steps)
-    if (step.type == TutorialType::Tap) {
+    if (step.type != TutorialType::Dialog) {
       EXPECT_FALSE(step.tutorialtext.empty()) << step.eventKey;
+      // Every step the hand shows says in words what to do, in every language.
+      for (const engine::Localization::Language& language : terms.Languages()) {
+        const std::vector<std::string> keys = terms.Keys(language.code);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), step.tutorialtext), keys.end())
+            << step.eventKey << ": " << step.tutorialtext << " has no " << language.name << " text";
+      }
     }
+}
+
+// The battle's steps are shown by the battle, which asks whether the player is on one: only the current step is
+// awaited, asking the manager to show it draws nothing of its own, and the battle reports it done.
+TEST_F(TutorialTest, ABattleStepIsAwaitedOnlyWhileCurrentAndTheBattleShowsAndFinishesIt) {
+  TutorialStep strike = Tap("STRIKE");
+  strike.type = TutorialType::TapEnemy;
+  TutorialStep hold = Tap("HOLD");
+  hold.type = TutorialType::Hold;
+  TutorialManager& tutorial = StartTutorial({Tap("A"), strike, hold, Tap("B")});
+  ButtonBase& a = AddButton("A");
+  app.RunFrames(2);
+  EXPECT_EQ(tutorial.AwaitedStep("STRIKE"), nullptr);
+  EXPECT_EQ(tutorial.BeginBattleStep("STRIKE"), nullptr);
+  TapOn(a);
+  EXPECT_EQ(tutorial.AwaitedStep("HOLD"), nullptr) << "not before the strike";
+  ASSERT_NE(tutorial.AwaitedStep("STRIKE"), nullptr);
+  EXPECT_EQ(tutorial.AwaitedStep("STRIKE")->type, TutorialType::TapEnemy);
+  tutorial.CheckTutorial("STRIKE");
+  EXPECT_FALSE(tutorial.IsShowingTut);
+  EXPECT_FALSE(Hand() && Hand()->gameObject().activeSelf());
+
+  ASSERT_NE(tutorial.BeginBattleStep("STRIKE"), nullptr);
+  EXPECT_TRUE(tutorial.IsShowingTut);
+  tutorial.OnCurTutorialDone("STRIKE");
+  EXPECT_EQ(RecordedKeys(), (std::vector<std::string>{"A", "STRIKE"}));
+  EXPECT_EQ(tutorial.AwaitedStep("STRIKE"), nullptr);
+  EXPECT_NE(tutorial.AwaitedStep("HOLD"), nullptr);
+  EXPECT_FALSE(log.Contains("not found in dictionary!"));
 }
 
 }  // namespace

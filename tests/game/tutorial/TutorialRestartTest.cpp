@@ -12,10 +12,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/InputScript.h"
+#include "engine/app/TapTarget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -23,6 +25,7 @@
 #include "engine/util/Random.h"
 #include "game/battle/GameState.h"
 #include "game/battle/GameplayManager.h"
+#include "game/battle/hud/FieldLessons.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/daily/DailyRewards.h"
 #include "game/lobby/shell/LobbyUIManager.h"
@@ -37,6 +40,7 @@
 namespace {
 
 using Tavrin::GamePlay::DataManager;
+using Tavrin::GamePlay::FieldLessons;
 using Tavrin::GamePlay::GameplayManager;
 using Tavrin::GamePlay::GameState;
 using Tavrin::Tutorial::TutorialKeys;
@@ -57,18 +61,28 @@ bool DialogLineShown() {
   const Tavrin::Tutorial::TutorialPanel* panel = tutorial ? tutorial->_tutPanel.Get() : nullptr;
   return panel && panel->_canvas->enabled() && panel->_isTypeDone;
 }
-/// The battle's skill hint slows the game down until the skill is used.
-bool SkillHintShown() { return Battling() && engine::Time::TimeScale() < 0.5f; }
+bool Teaching(FieldLessons::Lesson lesson) {
+  const FieldLessons* lessons = FieldLessons::Current();
+  return Battling() && lessons && lessons->Showing() == lesson;
+}
+bool StrikeShown() { return Teaching(FieldLessons::Lesson::Strike); }
+bool HoldShown() { return Teaching(FieldLessons::Lesson::Hold); }
+/// The battle's skill hint slows the game down until the skill is cast.
+bool SkillHintShown() { return Teaching(FieldLessons::Lesson::Skill) && engine::Time::TimeScale() < 0.5f; }
 
-/// One tap of the first play: on the control whose path ends with `tap`, once it can be tapped
+/// How the finger works a control: a tap, a press held for a second, or a press dragged up onto the field.
+enum class Gesture { Tap, Hold, Drag };
+
+/// One move of the first play: on the control whose path ends with `tap`, once it can be tapped
 /// (and `until` holds), tried for up to `within` seconds; then `after` seconds pass. `finishes`:
-/// the tutorial step the tap completes, checked in the record at once.
+/// the tutorial step the move completes, checked in the record once it has played out.
 struct Move {
   std::string tap;
   std::string finishes;
   std::function<bool()> until;
   double within = 20;
   double after = 1.5;
+  Gesture gesture = Gesture::Tap;
 };
 
 const double BATTLE = 400;  // seconds a battle may take to its end screen
@@ -79,6 +93,8 @@ const std::map<std::string, Move, std::less<>>& Moves() {
       {"Welcome1", {"DialogNext", "", DialogLineShown, 20, 1}},
       {"Welcome2", {"DialogNext", std::string(TutorialKeys::WELCOME), DialogLineShown, 20, 1}},
       {"Level1/Play", {"Level1/Play", std::string(TutorialKeys::PLAY_1_1), nullptr, 20, 3}},
+      {"EnemyTarget", {"EnemyTarget", std::string(TutorialKeys::TAP_ENEMY), StrikeShown, 60, 1}},
+      {"HoldSpot", {"HoldSpot", std::string(TutorialKeys::HOLD_BOW), HoldShown, 60, 1, Gesture::Hold}},
       {"Panel_LevelUp/Body/Continue", {"Panel_LevelUp/Body/Continue", "", nullptr, BATTLE}},
       {"ResultPanel/Home", {"ResultPanel/Home", "", nullptr, BATTLE, 3}},
       {"ResultPanel/NextLevel", {"ResultPanel/NextLevel", "", nullptr, 20, 3}},
@@ -89,7 +105,8 @@ const std::map<std::string, Move, std::less<>>& Moves() {
       {"AddToSquad", {"AddToSquad", std::string(TutorialKeys::ADD_TO_SQUAD)}},
       {"Tabbar/Fight", {"Tabbar/Fight", std::string(TutorialKeys::HOME_TAB)}},
       {"PlayTutorial", {"PlayTutorial", std::string(TutorialKeys::PLAY_1_2), nullptr, 20, 3}},
-      {"SkillButton_0", {"SkillButton_0", "", SkillHintShown, BATTLE}},
+      {"SkillButton_0",
+       {"SkillButton_0", std::string(TutorialKeys::CAST_SKILL), SkillHintShown, BATTLE, 1.5, Gesture::Drag}},
       {"Buttons/Daily", {"Buttons/Daily", std::string(TutorialKeys::DAILY_REWARD)}},
       {"DailyClaim", {"DailyClaim"}},
   };
@@ -97,11 +114,15 @@ const std::map<std::string, Move, std::less<>>& Moves() {
 }
 
 /// The first play as the README's script has it, splash tap aside.
-const std::vector<std::string> FIRST_PLAY = {
-    "Welcome1",         "Welcome2",      "Level1/Play",  "Panel_LevelUp/Body/Continue",
-    "ResultPanel/Home", "Tabbar/Heroes", "HeroCell_1",   "Buy",
-    "AddToSquad",       "Tabbar/Fight",  "PlayTutorial", "SkillButton_0",
-    "ResultPanel/Home", "Buttons/Daily", "DailyClaim"};
+const std::vector<std::string> FIRST_PLAY = {"Welcome1",         "Welcome2",
+                                             "Level1/Play",      "EnemyTarget",
+                                             "HoldSpot",         "Panel_LevelUp/Body/Continue",
+                                             "ResultPanel/Home", "Tabbar/Heroes",
+                                             "HeroCell_1",       "Buy",
+                                             "AddToSquad",       "Tabbar/Fight",
+                                             "PlayTutorial",     "SkillButton_0",
+                                             "ResultPanel/Home", "Buttons/Daily",
+                                             "DailyClaim"};
 
 /// The game on one save folder, started and quit as a player does.
 class Game {
@@ -145,18 +166,35 @@ class Game {
         failure = "its moment never came";
         continue;
       }
-      engine::InputScript script = engine::InputScript::Parse(fmt::format("1 tap {0}", move.tap), "move");
-      if (const auto refused = script.Apply(1, app_->engine().input())) {
-        failure = *refused;
-        continue;
-      }
-      app_->RunFrames(1);
-      script.Apply(2, app_->engine().input());
-      app_->RunFrames(2);
-      if (!move.finishes.empty()) {
-        EXPECT_TRUE(Data().userTutData.IsTutCompleted(move.finishes)) << "the tap did not finish " << move.finishes;
+      if (move.gesture == Gesture::Tap) {
+        engine::InputScript script = engine::InputScript::Parse(fmt::format("1 tap {0}", move.tap), "move");
+        if (const auto refused = script.Apply(1, app_->engine().input())) {
+          failure = *refused;
+          continue;
+        }
+        app_->RunFrames(1);
+        script.Apply(2, app_->engine().input());
+        app_->RunFrames(2);
+      } else {
+        const auto point = engine::FindTapPoint(move.tap, app_->engine().input());
+        if (const auto* refused = std::get_if<std::string>(&point)) {
+          failure = *refused;
+          continue;
+        }
+        engine::Vec2 at = std::get<engine::Vec2>(point);
+        app_->Press(at);
+        app_->RunFrames(1);
+        if (move.gesture == Gesture::Drag)
+          for (int step = 0; step < 6; ++step, app_->RunFrames(1)) app_->Move(at = at + engine::Vec2{0, 120});
+        else
+          app_->RunSeconds(1);
+        app_->Release(at);
+        app_->RunFrames(2);
       }
       app_->RunSeconds(move.after);
+      if (!move.finishes.empty()) {
+        EXPECT_TRUE(Data().userTutData.IsTutCompleted(move.finishes)) << "the move did not finish " << move.finishes;
+      }
       return;
     }
     ADD_FAILURE() << "could not tap " << move.tap << ": " << failure;
@@ -248,22 +286,29 @@ TEST_F(TutorialRestartTest, EveryRestartResumesOnAStepThePlayerCanDoAndTheTapsFr
     const GameplayManager* battle = GameplayManager::Current();
     return battle && battle->State == GameState::SHOWING_RESULT_SUCCESS;
   };
+  const std::size_t play11 = Index("Level1/Play");
+  const auto through = [](std::string_view move, std::size_t from = 0) { return Index(move, from) + 1; };
   const std::vector<Case> cases = {
       {"during the welcome", 1, nullptr, TutorialKeys::WELCOME, 0, {}},
-      {"after the welcome", 2, nullptr, TutorialKeys::PLAY_1_1, 2, {}},
-      {"in the middle of 1-1", 3, Battling, TutorialKeys::PLAY_1_1, 2, {}},
-      {"on 1-1's result", 4, nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
-      {"back home after 1-1", 5, nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
-      {"after opening the heroes tab", 6, nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
-      {"after picking the hero", 7, nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
-      {"after recruiting the hero", 8, nullptr, TutorialKeys::HEROES_TAB, heroes, {"Buy"}},
-      {"after putting the hero in the squad", 9, nullptr, TutorialKeys::PLAY_1_2, play12, {}},
-      {"after going back home", 10, nullptr, TutorialKeys::PLAY_1_2, play12, {}},
-      {"in the middle of 1-2", 11, Battling, TutorialKeys::PLAY_1_2, play12, {}},
-      {"on 1-2's result", 12, won, TutorialKeys::DAILY_REWARD, daily, {}},
-      {"back home after 1-2", 13, nullptr, TutorialKeys::DAILY_REWARD, daily, {}},
+      {"after the welcome", 2, nullptr, TutorialKeys::PLAY_1_1, play11, {}},
+      {"in the middle of 1-1", through("Level1/Play"), Battling, TutorialKeys::PLAY_1_1, play11, {}},
+      // 1-1 left on its battle steps, or after them, is played again from its play button, the steps with it.
+      {"on 1-1's strike step", through("Level1/Play"), StrikeShown, TutorialKeys::PLAY_1_1, play11, {}},
+      {"on 1-1's hold step", through("EnemyTarget"), HoldShown, TutorialKeys::PLAY_1_1, play11, {}},
+      {"after 1-1's hold step", through("HoldSpot"), nullptr, TutorialKeys::PLAY_1_1, play11, {}},
+      {"on 1-1's result", through("Panel_LevelUp/Body/Continue"), nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
+      {"back home after 1-1", through("ResultPanel/Home"), nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
+      {"after opening the heroes tab", through("Tabbar/Heroes"), nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
+      {"after picking the hero", through("HeroCell_1"), nullptr, TutorialKeys::HEROES_TAB, heroes, {}},
+      {"after recruiting the hero", through("Buy"), nullptr, TutorialKeys::HEROES_TAB, heroes, {"Buy"}},
+      {"after putting the hero in the squad", through("AddToSquad"), nullptr, TutorialKeys::PLAY_1_2, play12, {}},
+      {"after going back home", through("Tabbar/Fight"), nullptr, TutorialKeys::PLAY_1_2, play12, {}},
+      {"in the middle of 1-2", through("PlayTutorial"), Battling, TutorialKeys::PLAY_1_2, play12, {}},
+      {"on 1-2's cast step", through("PlayTutorial"), SkillHintShown, TutorialKeys::PLAY_1_2, play12, {}},
+      {"on 1-2's result", through("SkillButton_0"), won, TutorialKeys::DAILY_REWARD, daily, {}},
+      {"back home after 1-2", through("ResultPanel/Home", play12), nullptr, TutorialKeys::DAILY_REWARD, daily, {}},
       // The tutorial is over; the calendar, opened by its step, opens itself at the next start.
-      {"after the calendar's step", 14, nullptr, "", Index("DailyClaim"), {}},
+      {"after the calendar's step", through("Buttons/Daily"), nullptr, "", Index("DailyClaim"), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -292,7 +337,8 @@ TEST_F(TutorialRestartTest, EveryRestartResumesOnAStepThePlayerCanDoAndTheTapsFr
 // its step then counts as done, and the calendar follows the heroes. HEROES lands on the home tab, where the
 // heroes step's hand is. A restart in the middle of the 1-2 that NEXT started goes back to the heroes.
 TEST_F(TutorialRestartTest, NextOrHeroesInsteadOfHomeAfterTheFirstWinKeepTheTutorialGoing) {
-  const std::vector<std::string> upToTheFirstWin(FIRST_PLAY.begin(), FIRST_PLAY.begin() + 4);
+  const std::vector<std::string> upToTheFirstWin(FIRST_PLAY.begin(),
+                                                 FIRST_PLAY.begin() + Index("Panel_LevelUp/Body/Continue") + 1);
   const std::vector<std::string> heroesAndCalendar = {"Tabbar/Heroes", "HeroCell_1",    "Buy",       "AddToSquad",
                                                       "Tabbar/Fight",  "Buttons/Daily", "DailyClaim"};
   struct Case {

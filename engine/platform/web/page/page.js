@@ -1,5 +1,6 @@
 // Starts the game on the page: the loading screen, the program arguments from the address, where the
-// log goes, the service worker, and window.tavrin, through which tests and store screenshots tap by name.
+// log goes, the service worker, and window.tavrin, through which tests and store screenshots tap by name (or press,
+// move and release a finger at a point).
 'use strict';
 
 (() => {
@@ -161,6 +162,10 @@
     stepTimes: () => JSON.parse(gameOrThrow().ccall('tavrin_step_times', 'string', [], [])),
     // Engine frames of a fixed step per animation frame from now on (1 plays as a player sees it).
     setFast: (frames) => gameOrThrow().ccall('tavrin_set_fast', null, ['number'], [frames]),
+    // The finger at a canvas point counted from the top-left corner, as the dump counts it: 'press', 'move' or
+    // 'release', seen by the next frame; for a hold or a drag.
+    pointer: (kind, x, y) =>
+      JSON.parse(gameOrThrow().ccall('tavrin_pointer', 'string', ['string', 'number', 'number'], [kind, x, y])),
     // Resolves with the first control whose path ends with `path` once a tap can reach it (with
     // { reachable: false }, once it is active at all).
     waitFor(path, timeoutMs = 30000, { reachable = true } = {}) {

@@ -14,6 +14,7 @@
 #include "game/battle/GameState.h"
 #include "game/battle/GameplayManager.h"
 #include "game/battle/endscreens/ResultPanel.h"
+#include "game/battle/hud/FieldLessons.h"
 #include "game/common/GameEvents.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/chapters/LevelCell.h"
@@ -134,10 +135,23 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   app.RunFrames(5);
   EXPECT_TRUE(Home()._chapterLevelcells[0]->_btnOK->isInTutorial);
 
-  // Play level 1 and let the bow win it.
+  // Play level 1: strike and hold the bow as its steps ask, then let the bow win it.
   const int coinsBefore = DataManager::Current()->GetCoin();
   Tap(Home()._chapterLevelcells[0]->_btnOK->gameObject());
   ASSERT_TRUE(app.RunUntil([] { return Tavrin::GamePlay::GameplayManager::Current() != nullptr; }, 60 * 10));
+  using Lesson = Tavrin::GamePlay::FieldLessons::Lesson;
+  const auto lesson = [](Lesson which) {
+    return [which] {
+      const auto* lessons = Tavrin::GamePlay::FieldLessons::Current();
+      return lessons && lessons->Showing() == which;
+    };
+  };
+  ASSERT_TRUE(app.RunUntil(lesson(Lesson::Strike), 60 * 60));
+  Tap(Tavrin::GamePlay::FieldLessons::Current()->_enemyTarget->gameObject());
+  ASSERT_TRUE(app.RunUntil(lesson(Lesson::Hold), 60 * 10));
+  app.Press(Tavrin::GamePlay::FieldLessons::Current()->_holdSpot->CanvasRect().Center());
+  ASSERT_TRUE(app.RunUntil(lesson(Lesson::None), 60 * 3)) << "holding the finger never made the bow shoot there";
+  app.Release({540, 1200});
   app.SetFrameStep(1.0f / 30.0f);
   ASSERT_TRUE(app.RunUntil(
       [] {
@@ -170,9 +184,10 @@ TEST_F(StartupTest, OneTapReachesTheLobbyAndAWonLevelComesBackWithTheNextCellAnd
   EXPECT_EQ(Tavrin::UI::Lobby::StatusBar::Current()->txtGold->text, std::to_string(coinsAfter));
 }
 
-// A new player's first minutes as a script of taps by name only, as QA and store screenshots use it: the
-// tutorial's welcome, the first level, recruiting and placing a hero, the second level with its skill hint,
-// and the calendar's first gift, which ends the tutorial.
+// A new player's first minutes as a script, as QA and store screenshots use it: taps by name, and a finger
+// held on the field and a skill button dragged onto it at fixed points. The tutorial's welcome, the first
+// level with a tap on an enemy and a hold for the bow, recruiting and placing a hero, the second level with
+// its skill dragged and let go, and the calendar's first gift, which ends the tutorial.
 TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
   engine::Random::SeedAll(1);
   engine::InputScript script = engine::InputScript::Parse(
@@ -180,6 +195,9 @@ TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
       "700 tap DialogNext\n"
       "850 tap DialogNext\n"
       "950 tap Level1/Play\n"
+      "1700 tap EnemyTarget\n"
+      "1900 536 548 press\n"
+      "1960 536 548 release\n"
       "11250 tap Panel_LevelUp/Body/Continue\n"
       "11350 tap ResultPanel/Home\n"
       "11500 tap Tabbar/Heroes\n"
@@ -188,7 +206,10 @@ TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
       "11850 tap AddToSquad\n"
       "11950 tap Tabbar/Fight\n"
       "12100 tap PlayTutorial\n"
-      "13500 tap SkillButton_0\n"
+      "13500 156 1734 press\n"
+      "13506 300 1400 move\n"
+      "13512 540 900 move\n"
+      "13520 540 900 release\n"
       "17000 tap ResultPanel/Home\n"
       "17450 tap Daily\n"
       "17600 tap DailyClaim\n",
@@ -204,6 +225,8 @@ TEST_F(StartupTest, AScriptOfTapsByNameFollowsTheWholeTutorialFromAFreshSave) {
   EXPECT_TRUE(data.userTutData.isAllDone);
   EXPECT_EQ(data.userTutData.lastCompletedKey, "STEP_DAILY_REWARD");
   EXPECT_TRUE(data.userTutData.IsTutCompleted("SKILL_HINT"));
+  for (const char* step : {"STEP_TAP_ENEMY", "STEP_HOLD_BOW", "STEP_CAST_SKILL"})
+    EXPECT_TRUE(data.userTutData.IsTutCompleted(step)) << step;
   EXPECT_NE(data.userHeroes.GetHero(1), nullptr);
   EXPECT_GT(data.userChapters.GetChapter(1, 2)->starNormal, 0);
   const auto* calendar = engine::FindObjectOfType<Tavrin::UI::Lobby::DailyRewards>();
