@@ -228,7 +228,7 @@ step('a content release published on another origin shows its chapter in the lob
   const service = new URLSearchParams({ service: `remote_config=${content.url}${version}/remote-config.json` });
   await open(`${QUERY}&${service}`);
   await tap('FullScreenButton', START_MS);
-  const chapter = await waitFor('PanelHome/Chapter');
+  const chapter = await waitFor('PanelHome/Chapter', STEP_MS, { reachable: false });
   assert.match(chapter.text, /Harbor Watch/, 'the lobby shows the downloaded chapter');
   assert.equal(content.errors(), '', 'every file of the release was found');
 });
