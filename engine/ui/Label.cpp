@@ -18,25 +18,67 @@ const TextLayout& Label::Layout(Renderer& renderer) {
   return Layout(measurer, &renderer, {r.width, r.height});
 }
 
-const TextLayout& Label::Layout(TextMeasurer& measurer, const void* fonts, Vec2 size) {
-  const Key k{fontSize, minFontSize,     lineSpacing,   bold, wrap, richText,
-              autoSize, horizontalAlign, verticalAlign, size, fonts};
-  if (built_ && k == key_ && builtText_ == text) return layout_;
-  key_ = k;
-  builtText_ = text;
-  Rebuild(measurer);
-  return layout_;
+void TextSizeGroup::Add(Label& label) {
+  std::erase_if(members_, [](const Ref<Label>& member) { return !member.Get(); });
+  members_.emplace_back(&label);
 }
 
-void Label::Rebuild(TextMeasurer& measurer) {
-  built_ = true;
-  spritesFor_ = nullptr;
+void Label::ShareSize(const std::shared_ptr<TextSizeGroup>& group) {
+  sizeGroup_ = group;
+  if (group) group->Add(*this);
+}
+
+TextLayoutSettings Label::Settings(float scale) const {
+  // The outline is drawn around the glyphs, so the text is laid out that much inside the box.
+  const float rim = 2.0f * static_cast<float>(std::max(outlineWidth, 0));
+  const Vec2 inside{std::max(key_.size.x - rim, 0.0f), std::max(key_.size.y - rim, 0.0f)};
+  // Fitted text shrinks or takes another line rather than cut a word.
+  return {inside, horizontalAlign, verticalAlign, wrap, lineSpacing, scale, !autoSize};
+}
+
+float Label::OwnScale(TextMeasurer& measurer, const void* fonts, Vec2 size) {
+  const Key k{fontSize, minFontSize, lineSpacing,     maxLines,      outlineWidth, bold, wrap,
+              richText, autoSize,    horizontalAlign, verticalAlign, size,         fonts};
+  if (fitted_ && k == key_ && fittedText_ == text) return ownScale_;
+  key_ = k;
+  fittedText_ = text;
+  fitted_ = true;
+  built_ = false;
   const TextStyle base{Color::White(), false, fontSize, bold, false};
-  const std::vector<TextSpan> spans = richText ? ParseRichText(text, base) : std::vector<TextSpan>{{text, base, {}}};
-  TextLayoutSettings settings{key_.size, horizontalAlign, verticalAlign, wrap, lineSpacing, 1};
-  if (autoSize && fontSize > 0)
-    settings.scale = FitScale(spans, settings, measurer, std::clamp(minFontSize / fontSize, 0.01f, 1.0f), fontSize);
-  layout_ = LayoutText(spans, settings, measurer);
+  spans_ = richText ? ParseRichText(text, base) : std::vector<TextSpan>{{text, base, {}}};
+  ownScale_ = 1;
+  if (autoSize && fontSize > 0) {
+    const float floor = std::clamp(minFontSize / fontSize, 0.01f, 1.0f);
+    const TextLayoutSettings settings = Settings(1);
+    std::optional<float> scale;
+    if (maxLines > 0) scale = FitScale(spans_, settings, measurer, floor, fontSize, 1);
+    if (!scale) scale = FitScale(spans_, settings, measurer, floor, fontSize, maxLines);
+    ownScale_ = scale.value_or(floor);  // at the floor it overflows: better seen than unreadable
+  }
+  return ownScale_;
+}
+
+const TextLayout& Label::Layout(TextMeasurer& measurer, const void* fonts, Vec2 size) {
+  float scale = OwnScale(measurer, fonts, size);
+  if (sizeGroup_)
+    for (const Ref<Label>& ref : sizeGroup_->members_) {
+      Label* member = ref.Get();
+      if (!member || member == this || member->text.empty() || !member->gameObject().activeInHierarchy()) continue;
+      const Rect& r = member->rectTransform().Placement().rect;
+      scale = std::min(scale, member->OwnScale(measurer, fonts, {r.width, r.height}));
+    }
+  if (built_ && scale == builtScale_) return layout_;
+  built_ = true;
+  builtScale_ = scale;
+  spritesFor_ = nullptr;
+  layout_ = LayoutText(spans_, Settings(scale), measurer);
+  if (const float rim = static_cast<float>(std::max(outlineWidth, 0)); rim > 0)
+    for (PlacedRun& run : layout_.runs) {
+      run.box.x += rim;
+      run.box.y += rim;
+      run.baseline += rim;
+    }
+  return layout_;
 }
 
 void Label::Draw(Renderer& renderer, const GraphicContext& context) {

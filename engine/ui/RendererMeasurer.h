@@ -12,6 +12,9 @@ class RendererMeasurer : public TextMeasurer {
   float Width(const FontStyle& style, std::string_view utf8) override {
     return renderer_.text().Measure(style, utf8).x;
   }
+  float Height(const FontStyle& style, std::string_view utf8) override {
+    return renderer_.text().Measure(style, utf8).y;
+  }
   float SpriteAspect(std::string_view sprite) override { return renderer_.Aspect(renderer_.FindSprite(sprite)); }
 
  private:

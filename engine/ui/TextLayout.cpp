@@ -133,7 +133,7 @@ class Layouter {
       if (wrap_ && HasContent(line) && Width(line.atoms) + w > settings_.size.x) {
         NewLine(word.front().span);
       }
-      if (wrap_ && w > settings_.size.x)
+      if (wrap_ && settings_.breakWords && w > settings_.size.x)
         PlaceLongWord(word);
       else
         lines_.back().atoms.insert(lines_.back().atoms.end(), word.begin(), word.end());
@@ -163,7 +163,8 @@ class Layouter {
       float width, ascent, descent, advance;
     };
     std::vector<LineBox> boxes;
-    float baseline = 0;  // from the top of the text, downwards negative
+    std::vector<float> rises;  // per run: how far its picture reaches above the line box
+    float baseline = 0;        // from the top of the text, downwards negative
     float textHeight = 0;
     for (std::size_t li = 0; li < lines_.size(); ++li) {
       const Line& line = lines_[li];
@@ -179,6 +180,7 @@ class Layouter {
       for (std::size_t k = 0; k < line.atoms.size();) {
         const Atom& a = line.atoms[k];
         grow(a.span);
+        float rise = 0;
         PlacedRun run;
         const TextSpan& span = spans_[a.span];
         run.font = Font(a.span);
@@ -197,10 +199,15 @@ class Layouter {
           const std::size_t b = a.begin, e = line.atoms[end - 1].end;
           run.text = span.text.substr(b, e - b);
           run.box = {x, 0, TextWidth(a.span, b, e), 0};
+          // Marks above the font's ascent make the run's picture taller; the line makes room for them.
+          const float lineBox = measurer_.Metrics(run.font).height;
+          rise = std::max(0.0f, measurer_.Height(run.font, run.text) - lineBox);
+          box.ascent = std::max(box.ascent, measurer_.Metrics(run.font).ascent + rise);
           k = end;
         }
         x += run.box.width;
         out.runs.push_back(std::move(run));
+        rises.push_back(rise);
       }
       box.width = x;
       if (li == 0)
@@ -232,7 +239,7 @@ class Layouter {
         const FontMetrics m = measurer_.Metrics(run.font);
         if (run.sprite.empty()) {
           run.box.y = run.baseline - m.descent;
-          run.box.height = m.height;
+          run.box.height = m.height + rises[r];
         } else {
           // Centred on the middle of the text's line box.
           run.box.y = run.baseline + (m.ascent - m.descent - run.box.height) * 0.5f;
@@ -258,13 +265,15 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
   return Layouter(spans, settings, measurer).Run();
 }
 
-float FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer, float minScale,
-               float baseSize) {
+std::optional<float> FitScale(const std::vector<TextSpan>& spans, TextLayoutSettings settings, TextMeasurer& measurer,
+                              float minScale, float baseSize, int maxLines) {
   auto fits = [&](float scale) {
     settings.scale = scale;
-    return !LayoutText(spans, settings, measurer).overflows;
+    const TextLayout layout = LayoutText(spans, settings, measurer);
+    return !layout.overflows && (maxLines <= 0 || layout.lineCount <= maxLines);
   };
-  if (fits(1)) return 1;
+  if (fits(1)) return 1.0f;
+  if (!fits(minScale)) return std::nullopt;
   float lo = minScale, hi = 1;
   while ((hi - lo) * baseSize > 0.5f) {
     const float mid = (lo + hi) * 0.5f;

@@ -23,6 +23,7 @@
 #include "game/battle/wall/DamageWarningImage.h"
 #include "game/data/DataManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
+#include "game/ui/helpers/Terms.h"
 #include "game/ui/helpers/Utils.h"
 
 namespace Tavrin::GamePlay {
@@ -140,7 +141,7 @@ void GameplayManager::NextLevel() {
   DataManager* data = DataManager::Current();
   if (!data || data->IsNextComminSoon()) {
     BattleHooks::Get().showConfirmPopup(
-        "Next chapter is coming soon! Back home now!", "Home", "",
+        UI::Term("NEXT_CHAPTER_COMING_SOON"), UI::Term("BACK_HOME"), "",
         [] {
           if (GameplayManager* m = GameplayManager::Current()) m->GoHome(TabType::NONE);
         },

@@ -3,6 +3,7 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
+#include "game/common/Terms.h"
 #include "game/data/DataErrors.h"
 #include "game/data/DataManager.h"
 
@@ -16,15 +17,14 @@ bool DataManager::BuyHero(const Data::UnitDataDetail& hero) {
     return false;
   }
   if (userChapters.lastUnlockedChapter < hero.requiredChapter) {
-    hooks.showConfirm(fmt::format("You have to complete chapter {0} to buy this hero.", hero.requiredChapter),
-                      {{"OK", nullptr}});
+    hooks.showConfirm(UI::TermFormat("WARNING_HERO_NEEDS_CHAPTER", hero.requiredChapter), {{"OK", nullptr}});
     return false;
   }
   const Data::UnitLevel& price = hero.LevelData.levels.front();
   // Gems are tested first: a player short of both sees the gem popup.
   const char* missing = GetGem() < price.gemCost ? "gem" : GetCoin() < price.coinCost ? "gold" : nullptr;
   if (missing) {
-    hooks.showConfirm(fmt::format("Insufficient <sprite name={0}>. Go shop and get more <sprite name={0}>?", missing),
+    hooks.showConfirm(UI::TermFormat("WARNING_NOT_ENOUGH_GO_SHOP", missing),
                       {{"SHOP", [] { DataHooks::Get().showShop(); }}, {"LATER", nullptr}});
     return false;
   }

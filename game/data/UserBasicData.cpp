@@ -1,10 +1,14 @@
 #include "game/data/UserBasicData.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
+#include "game/common/Terms.h"
 #include "game/data/DataHooks.h"
 #include "game/data/DateText.h"
 
@@ -26,6 +30,16 @@ UserBasicData::UserBasicData(std::string playerName)
 UserBasicData UserBasicData::CreateDefault() {
   const int number = engine::Random::Shared().Range(MIN_NAME_NUMBER, MAX_NAME_NUMBER + 1);
   return UserBasicData(fmt::format("Player {0}", number));
+}
+
+std::string UserBasicData::ShownName() const {
+  // The saved default stays as it was written; only its words follow the language.
+  constexpr std::string_view given = "Player";
+  if (name == given) return UI::Term("PLAYER_NO_NAME");
+  const std::string_view rest = std::string_view(name).substr(std::min(name.size(), given.size() + 1));
+  const bool numbered = name.starts_with("Player ") && !rest.empty() &&
+                        std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return numbered ? UI::TermFormat("PLAYER_DEFAULT_NAME", rest) : name;
 }
 
 ExpChange UserBasicData::AddExp(std::int32_t amount, const UserEXP& table) {

@@ -74,6 +74,8 @@ struct UserBasicData : engine::Saveable<UserBasicData> {
   explicit UserBasicData(std::string playerName);
   /// A new player named "Player {0}" with a random number from 101 to 9999.
   static UserBasicData CreateDefault();
+  /// The name as shown: a name the game gave ("Player 1234", "Player") in the player's language.
+  std::string ShownName() const;
 
   UserEXPData GetEXPData(const UserEXP& table) const { return table.GetDataByTotal(totalEXP); }
   UserEXPData GetEXPData(const UserEXP& table, std::int32_t level) const { return table.GetDataByLevel(level); }

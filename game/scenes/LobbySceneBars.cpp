@@ -127,7 +127,8 @@ Game::Tabbar* BuildTabbar(GameObject& canvas, UI::Lobby::LobbyUIManager& lobby) 
     Icon(iconHolder->gameObject(), "Picture", {0.5f, 0.5f}, {}, {130, 130}, TABS[i].icon);
     button->icon = iconHolder;
 
-    RectTransform* caption = Look::Node(slot->gameObject(), "Caption", {0.5f, 0}, {0, 34}, {width, 56});
+    // Inside the highlight's rim, so the chosen tab's caption stays on it.
+    RectTransform* caption = Look::Node(slot->gameObject(), "Caption", {0.5f, 0}, {0, 34}, {width - 40, 56});
     engine::ui::Label* text =
         Look::Text(caption->gameObject(), "Text", UI::Term(TABS[i].caption), 40, Color::White(), true);
     text->color.a = 0;

@@ -137,7 +137,7 @@ void BuildStage(GameObject& root, PanelHeroes& panel) {
 }
 
 /// One line of the stats board: caption, the number now, an arrow, the number next level.
-void StatRow(GameObject& board, int row, const char* caption, engine::Ref<Label>& now, engine::Ref<Label>& next) {
+Label* StatRow(GameObject& board, int row, const char* caption, engine::Ref<Label>& now, engine::Ref<Label>& next) {
   const float y = -40.0f - 50.0f * static_cast<float>(row);
   Label* title = TextAt(board, caption, {0.5f, 1}, {-300, y}, {320, 50}, 38, CAPTION, false);
   title->text = UI::Term(caption);
@@ -146,17 +146,19 @@ void StatRow(GameObject& board, int row, const char* caption, engine::Ref<Label>
   Label* arrow = TextAt(board, "Arrow", {0.5f, 1}, {190, y}, {60, 50}, 40, {46, 170, 62, 255}, false);
   arrow->text = ">";
   next = TextAt(board, "Next", {0.5f, 1}, {340, y}, {240, 50}, 40, {46, 150, 62, 255}, false);
+  return title;
 }
 
 void BuildHeroTabContent(GameObject& contents, PanelHeroes& panel) {
   GameObject& tab = Look::Fill(contents, "HeroList")->gameObject();
   GameObject& stats = Look::Node(tab, "Stats", {0.5f, 1}, {0, -135}, {1040, 270})->gameObject();
   Look::Panel(stats, Look::CREAM, 44, 7)->raycastTarget = false;
-  StatRow(stats, 0, "Level", panel.txtLevel, panel.txtNextLevel);
-  StatRow(stats, 1, "ATK", panel._txtAtkDmg, panel._txtAtkDmgNext);
-  StatRow(stats, 2, "ATK Rate", panel._txtAtkSpeed, panel._txtAtkSpeedNext);
-  StatRow(stats, 3, "CRIT Rate", panel._txtCritRate, panel._txtCritRateNext);
-  StatRow(stats, 4, "CRIT DMG", panel._txtCritDmg, panel._txtCritDmgNext);
+  // The captions make one column: one size for all.
+  Look::SameTextSize({StatRow(stats, 0, "Level", panel.txtLevel, panel.txtNextLevel),
+                      StatRow(stats, 1, "ATK", panel._txtAtkDmg, panel._txtAtkDmgNext),
+                      StatRow(stats, 2, "ATK Rate", panel._txtAtkSpeed, panel._txtAtkSpeedNext),
+                      StatRow(stats, 3, "CRIT Rate", panel._txtCritRate, panel._txtCritRateNext),
+                      StatRow(stats, 4, "CRIT DMG", panel._txtCritDmg, panel._txtCritDmgNext)});
 
   const engine::Localization& terms = engine::Localization::Shared();
   const Vec2 actionAt{-255, -360}, actionSize{500, 150};
@@ -170,6 +172,8 @@ void BuildHeroTabContent(GameObject& contents, PanelHeroes& panel) {
   panel.btnAddToSquad =
       Look::Button(tab, "AddToSquad", {0.5f, 1}, {255, -360}, actionSize, terms.Get("HEROES_TO_SQUAD"), Look::BLUE);
   panel.btnAddToSquad->tutorialKey = Tutorial::TutorialKeys::ADD_TO_SQUAD;
+  panel.btnAddToSquad->txtTitle->fontSize = 54;
+  Look::SameTextSize({panel.btnUpgrade.Get(), panel.btnBuy.Get(), top, panel.btnAddToSquad.Get()});
 
   GameObject& list = Look::Node(tab, "Heroes", {0.5f, 0}, {0, 130}, {1040, 250})->gameObject();
   list.AddComponent<UI::RowLayout>()->spacing = {14, 0};

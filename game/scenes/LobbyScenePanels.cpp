@@ -153,9 +153,12 @@ SidePanels BuildSidePanels(GameObject& canvas) {
   patrol->_txtEarningEXPPerSecond =
       Look::Text(exp->gameObject(), "Text", UI::TermFormat("PER_MINUTE", "<sprite name=exp> 0"), 44, Look::INK, false);
   Offer(*board, {0, -850}, {760, 140}, "PATROL_OFFER");
-  patrol->_btnCollect =
+  UI::ButtonBase* collect =
       Look::Button(*board, "Collect", {0.5f, 0}, {-190, 160}, {340, 140}, UI::Term("COLLECT"), Look::GREEN);
-  patrol->_btnX2Collect = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
+  UI::ButtonBase* twice = Look::Button(*board, "CollectX2", {0.5f, 0}, {190, 160}, {340, 140}, "x2", Look::ORANGE);
+  Look::SameTextSize({collect, twice});
+  patrol->_btnCollect = collect;
+  patrol->_btnX2Collect = twice;
   patrol->_btnCollect->interactable = false;
   patrol->_btnX2Collect->interactable = false;
   side.patrol = patrol;

@@ -65,6 +65,12 @@ void PriceBadge(ButtonPriceLabel& button) {
   button.imgBadge = bubble;
   button.txtNotification = Look::Text(badge, "Count", "", 36, Color::White(), true);
   button.SetBadge(false, 0);
+  // The bubble sits on the top-right corner: the price keeps clear of it.
+  if (Label* content = button.txtContent.Get()) {
+    RectTransform& box = content->rectTransform();
+    box.sizeDelta.x -= 36;
+    box.anchoredPosition.x -= 18;
+  }
 }
 
 /// A section title across the page.

@@ -114,15 +114,17 @@ TEST(ChapterImport, RewardsComeInTypeOrderAndOnlyAbovezero) {
 
 TEST(ChapterImport, AChapterAsksForEachLevelSheetByItsTwoDigitName) {
   MemoryReader reader;
-  reader.sheets["Info"] = {
-      {"KEY", "VALUE"},           {"ID", "2"},    {"NAME", "Amber Dunes"}, {"BG", "Chapter2"}, {"BANNER", "Chapter2"},
-      {"THEME_COLOR", "#C98B3C"}, {"LEVEL", "12"}};
+  reader.sheets["Info"] = {{"KEY", "VALUE"},           {"ID", "2"},
+                           {"NAME", "Amber Dunes"},    {"NAME_VI", "Đồi Cát Hổ Phách"},
+                           {"BG", "Chapter2"},         {"BANNER", "Chapter2"},
+                           {"THEME_COLOR", "#C98B3C"}, {"LEVEL", "12"}};
   for (int i = 1; i <= 12; ++i) reader.sheets[LevelWorksheetName(i)] = LevelRows({Grid({"", "1"})});
   const auto chapter = ImportChapter(reader);
   EXPECT_EQ(reader.asked,
             (std::vector<std::string>{"Info", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
   EXPECT_EQ(chapter.basic.id, 2);
   EXPECT_EQ(chapter.basic.chapName, "Amber Dunes");
+  EXPECT_EQ(chapter.basic.chapNames, (std::map<std::string, std::string>{{"vi", "Đồi Cát Hổ Phách"}}));
   EXPECT_EQ(chapter.basic.bannerName, "Chapter2");
   ASSERT_EQ(chapter.levels.size(), 12u);
   EXPECT_EQ(chapter.levels[10].name, "Level 11");

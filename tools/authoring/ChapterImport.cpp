@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -30,6 +32,7 @@ constexpr std::array<std::pair<std::string_view, RewardType>, 8> kRewardRows = {
     {"Hero", RewardType::HERO},
 }};
 
+constexpr std::string_view kNameIn = "NAME_";
 constexpr int kBlockRows = 6;
 constexpr int kGridFirstCell = ChapterLevel::enemyStartCol;                  // cell 3: grid column -1
 constexpr int kGridLastCell = kGridFirstCell + ChapterLevel::enemyColCount;  // cell 8: grid column 4
@@ -127,6 +130,14 @@ Content::Chapter ImportChapter(SpreadsheetReader& reader, const std::string& inf
   chapter.basic.bannerName = InfoText(*info, "BANNER");
   chapter.basic.themeColor = InfoText(*info, "THEME_COLOR");
   chapter.basic.levelAmount = InfoInt(*info, "LEVEL");
+  // NAME_VI and the like: the chapter's name in another language, by its code.
+  for (const std::vector<std::string>& row : info->rows()) {
+    if (row.empty() || !row[0].starts_with(kNameIn) || row[0].size() == kNameIn.size()) continue;
+    std::string language = row[0].substr(kNameIn.size());
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto name = info->Cell(row[0], "VALUE"); name && !name->empty())
+      chapter.basic.chapNames[language] = *name;
+  }
   Log::Info("Worksheet {0}: chapter {1} \"{2}\" with {3} levels", infoWorksheet, chapter.basic.id,
             chapter.basic.chapName, chapter.basic.levelAmount);
 

@@ -53,6 +53,7 @@ engine::GameObject& BuildReviveOffer(engine::GameObject& card, GameOverPanel& pa
   panel._txtRevive = gems->txtTitle;
   panel._btnAdsRevive = Look::Button(offer, "AdsRevive", {0.5f, 1}, {205, -830}, {380, 150},
                                      EndScreenLook::WithIcon("ui_advert", UI::Term("FREE")), Look::ORANGE);
+  Look::SameTextSize({gems, panel._btnAdsRevive.Get()});
   EndScreenLook::Caption(offer, "Hint", UI::Term("REVIVE_HINT"), {0.5f, 1}, {0, -945}, {800, 56}, 34, HINT, false);
   return offer;
 }
@@ -86,6 +87,7 @@ engine::GameObject& BuildLeave(engine::GameObject& card, GameOverPanel& panel) {
                                   EndScreenLook::WithIcon("ui_replay", UI::Term("RETRY")), Look::BLUE);
   panel._btnHome = Look::Button(row, "Home", {0.5f, 0}, {290, 115}, {260, 140},
                                 EndScreenLook::WithIcon("ui_home", UI::Term("HOME")), Look::GREEN);
+  Look::SameTextSize({panel._btnUpgrade.Get(), panel._btnReplay.Get(), panel._btnHome.Get()});
   return row;
 }
 

@@ -59,6 +59,7 @@ PausePanel& BuildPausePanel(engine::GameObject& parent) {
                                     EndScreenLook::WithIcon("ui_replay", UI::Term("RESTART")), Look::BLUE);
   panel->_btnGiveUp = Look::Button(card, "GiveUp", {0.5f, 1}, {0, -980}, {600, 150},
                                    EndScreenLook::WithIcon("ui_give_up", UI::Term("GIVE_UP")), Look::RED);
+  Look::SameTextSize({panel->_btnContinue.Get(), panel->_btnRestart.Get(), panel->_btnGiveUp.Get()});
   return *panel;
 }
 

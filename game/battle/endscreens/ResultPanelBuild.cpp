@@ -80,12 +80,13 @@ void BuildRewards(engine::GameObject& card, ResultPanel& panel) {
 void BuildButtons(engine::GameObject& root, engine::GameObject& card, ResultPanel& panel) {
   panel._btnX2Reward = Look::Button(card, "DoubleReward", {0.5f, 0}, {0, 100}, {600, 124},
                                     EndScreenLook::WithIcon("ui_advert", UI::Term("CLAIM_X2")), Look::ORANGE);
-  panel._btnUpgrade = Look::Button(root, "Heroes", {0.5f, 0}, {-335, 270}, {240, 150},
+  panel._btnUpgrade = Look::Button(root, "Heroes", {0.5f, 0}, {-320, 270}, {260, 150},
                                    EndScreenLook::WithIcon("ui_upgrade", UI::Term("HEROES")), Look::PURPLE);
-  panel._btnNextLevel = Look::Button(root, "NextLevel", {0.5f, 0}, {0, 270}, {380, 150},
+  panel._btnNextLevel = Look::Button(root, "NextLevel", {0.5f, 0}, {0, 270}, {340, 150},
                                      EndScreenLook::WithIcon("ui_next", UI::Term("NEXT")), Look::GREEN);
-  panel._btnHome = Look::Button(root, "Home", {0.5f, 0}, {335, 270}, {240, 150},
+  panel._btnHome = Look::Button(root, "Home", {0.5f, 0}, {320, 270}, {260, 150},
                                 EndScreenLook::WithIcon("ui_home", UI::Term("HOME")), Look::BLUE);
+  Look::SameTextSize({panel._btnUpgrade.Get(), panel._btnNextLevel.Get(), panel._btnHome.Get()});
 }
 
 }  // namespace

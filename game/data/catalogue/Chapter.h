@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ struct ChapBasicInfo {
   std::int32_t levelAmount = 0;  // carried; the level list is authoritative
   bool isLastLevel = false;      // carried
   bool forLock = false;          // shown locked in the chapter list
+  // The name in other languages, by language code ("vi"); chapName stands for any language
+  // missing here, and chapter files written before there were translations have none.
+  std::map<std::string, std::string> chapNames;
+
+  /// The name in the current display language.
+  std::string Name() const;
 
   bool operator==(const ChapBasicInfo&) const = default;
 };
 TAVRIN_JSON_FIELDS(ChapBasicInfo, id, chapName, chapDescription, bgName, bannerName, themeColor, levelAmount,
-                   isLastLevel, forLock)
+                   isLastLevel, forLock, chapNames)
 
 /// One chapter file: its head and its levels (item n - 1 is level n). An empty
 /// chapter (everything zero or absent) stands for a chapter that is missing.

@@ -6,12 +6,17 @@
 #include <fmt/format.h>
 
 #include "engine/localization/Localization.h"
+#include "game/common/Terms.h"
 
 namespace Tavrin::Data {
 
 std::string RarityStat::GetName() const {
   if (!IsRarity(static_cast<std::int32_t>(rarity))) return "Unknown";
   return engine::Localization::Shared().Get(RarityName(rarity));
+}
+
+std::string RarityStat::ItemName(std::string_view item) const {
+  return UI::TermFormat("RARITY_ITEM_NAME", fmt::arg("rarity", GetName()), fmt::arg("name", item));
 }
 
 const RarityStat* EquipmentBaseStat::Find(Rarity rarity) const {

@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct RarityStat {
   std::int32_t getDamage(std::int32_t level) const { return baseStat + level * bonusStatPerLevel; }
   /// The localised name of the rarity (term keys "COMMON" ... "LEGENDARY"), "Unknown" for another value.
   std::string GetName() const;
+  /// An item's name with the rarity word where the language puts it ("Great Throwing Knives", "Dao Phi Tốt").
+  std::string ItemName(std::string_view item) const;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {

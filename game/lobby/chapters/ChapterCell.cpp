@@ -127,7 +127,7 @@ void ChapterCell::UpdateUI(LatestLevel lastest, std::function<void()> action) {
 
 std::string ChapterCell::GetName() const {
   if (data.basic.id <= 0 || data.basic.forLock) return engine::Localization::Shared().Get("WARNING_COMING_SOON");
-  return fmt::format("{0}.{1}", data.basic.id, data.basic.chapName);
+  return fmt::format("{0}.{1}", data.basic.id, data.basic.Name());
 }
 
 bool ChapterCell::IsSelected() const {

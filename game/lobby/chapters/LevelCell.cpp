@@ -1,5 +1,7 @@
 #include "game/lobby/chapters/LevelCell.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -63,6 +65,10 @@ void BuildCell(engine::GameObject& root) {
   cell->_btnRetry->onClick.AddListener(play);
   cell->_btnOKTut = Look::Button(root, "PlayTutorial", {1, 0.5f}, buttonAt, buttonSize, Term("PLAY"), Look::GREEN);
   cell->_btnOKTut->onClick.AddListener(play);
+  // Every cell's play and replay buttons show at one size, whichever of them a cell shows.
+  static const auto sameSize = std::make_shared<engine::ui::TextSizeGroup>();
+  for (ButtonBase* button : {cell->_btnOK.Get(), cell->_btnRetry.Get(), cell->_btnOKTut.Get()})
+    button->txtTitle->ShareSize(sameSize);
   cell->_btnLock = Look::Button(root, "Locked", {1, 0.5f}, buttonAt, buttonSize, "", Look::GREY);
   engine::ui::RectTransform* lock = Look::Node(cell->_btnLock->gameObject(), "Icon", {0.5f, 0.5f}, {}, {90, 90});
   lock->gameObject().AddComponent<engine::ui::Image>()->sprite = "lock";

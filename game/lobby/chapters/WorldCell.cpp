@@ -71,7 +71,7 @@ void WorldCell::UpdateUI() {
   if (!data) return;
   if (engine::ui::Label* title = _txtChap.Get())
     title->text = fmt::format("<size=50><color=green>{0}</color></size>\n{1}",
-                              TermFormat("CHAPTER_NUMBER", data->basic.id), data->basic.chapName);
+                              TermFormat("CHAPTER_NUMBER", data->basic.id), data->basic.Name());
   if (engine::ui::Image* banner = _imgBanner.Get())
     banner->sprite = data->GetBackgroundPath();  // the sprite map stands in for missing picture files
   SetLevelPrefabs();

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -63,13 +64,13 @@ bool AdvertCooldown::MoveBack(engine::SaveStore& store, std::string_view key, in
 
 std::string ChestCountdownText(seconds remaining) {
   const Parts p = Split(remaining);
-  if (p.days < 1) return fmt::format("Get for free in {0}h {1}m {2}s", p.hours, p.minutes, p.seconds);
-  return fmt::format("Get for free in {0} day(s) {1}h {2}m {3}s", p.days, p.hours, p.minutes, p.seconds);
+  if (p.days < 1) return TermFormat("FREE_IN_HMS", p.hours, p.minutes, p.seconds);
+  return TermFormat("FREE_IN_DHMS", p.days, p.hours, p.minutes, p.seconds);
 }
 
 std::string CoinCountdownText(seconds remaining) {
   const Parts p = Split(remaining);
-  return fmt::format("Get for free in {0}H {1}M", p.hours, p.minutes);
+  return TermFormat("FREE_IN_HM", p.hours, p.minutes);
 }
 
 }  // namespace Tavrin::UI::Lobby

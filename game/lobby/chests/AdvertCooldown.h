@@ -38,8 +38,8 @@ struct AdvertCooldown {
   bool MoveBack(engine::SaveStore& store, std::string_view key, int hours);
 };
 
-/// The chest cell's countdown: "Get for free in {0}h {1}m {2}s", or with days
-/// "Get for free in {0} day(s) {1}h {2}m {3}s" from one day on.
+/// The chest cell's countdown, in the player's language: "Get for free in {0}h {1}m {2}s",
+/// or with days "Get for free in {0} day(s) {1}h {2}m {3}s" from one day on.
 std::string ChestCountdownText(std::chrono::seconds remaining);
 /// The free coin pack's countdown, "Get for free in {0}H {1}M": only the hours
 /// and minutes parts, so a day or more shows just its hours part.

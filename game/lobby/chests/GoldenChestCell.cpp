@@ -14,6 +14,7 @@
 #include "game/lobby/shell/LobbyUIManager.h"
 #include "game/services/ads/MobileServicesManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -40,7 +41,9 @@ std::string Placement(const std::string& sId) {
   return placement;
 }
 
-std::string GemContent(std::int32_t price) { return fmt::format("Open x1\n<sprite name=gem> x{0}", price); }
+std::string GemContent(std::int32_t price) {
+  return fmt::format("{0}\n<sprite name=gem> x{1}", Term("CHEST_OPEN_ONE"), price);
+}
 
 }  // namespace
 

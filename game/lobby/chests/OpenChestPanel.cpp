@@ -75,7 +75,7 @@ void OpenChestPanel::UpdateItemUI(const ChestDraw& draw) {
   const engine::Localization& terms = engine::Localization::Shared();
   const std::string weaponName = draw.entry ? terms.Get(draw.entry->name) : std::string();
   if (engine::ui::Label* name = _txtItemName.Get()) {
-    name->text = fmt::format("{0}\n{1}", rarity ? rarity->GetName() : std::string("Unknown"), weaponName);
+    name->text = rarity ? rarity->ItemName(weaponName) : weaponName;
     name->color = rarity ? rarity->Color : engine::Color::White();
   }
   if (engine::ui::Label* description = _txtItemDescription.Get())

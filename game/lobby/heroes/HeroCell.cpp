@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorialKeys.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/helpers/Terms.h"
 
 namespace Tavrin::UI::Lobby {
 
@@ -156,11 +157,11 @@ HeroUpgradeResult HeroCell::UpgradeToNextLevel() {
     ui->ShowConfirmPopup(fmt::format("{0}(Lv. {1})", terms.Get("WARNING_UPGRADE_OUT_OF_USER_LEVEL"), playerLevel),
                          terms.Get("OK"), "", nullptr, nullptr);
   } else if (result.reason == "out_of_gem") {
-    ui->ShowConfirmPopup("Insufficient <sprite name=gem>. Go shop and get more ?", terms.Get("SHOP"),
-                         terms.Get("LATER"), goShop, nullptr);
+    ui->ShowConfirmPopup(TermFormat("WARNING_NOT_ENOUGH_GO_SHOP", "gem"), terms.Get("SHOP"), terms.Get("LATER"), goShop,
+                         nullptr);
   } else if (result.reason == "out_of_gold") {
-    ui->ShowConfirmPopup("Insufficient <sprite name=gold>. Go shop and get more ?", terms.Get("SHOP"),
-                         terms.Get("LATER"), goShop, nullptr);
+    ui->ShowConfirmPopup(TermFormat("WARNING_NOT_ENOUGH_GO_SHOP", "gold"), terms.Get("SHOP"), terms.Get("LATER"),
+                         goShop, nullptr);
   }
   if (!result.success) return result;
   if (!dm->UpgradeHero(*owned, *baseData.GetNextLevel(owned->level))) return {false, "fail_data"};

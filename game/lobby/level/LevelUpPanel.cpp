@@ -227,7 +227,7 @@ void LevelUpPanel::ShowNewHero(int heroId) {
   auto skeleton = std::make_shared<engine::SkeletonData>(hero ? hero->GetSkeletonAsset() : "Hero");
   skeleton->AddAnimation("Idle_11", 1.6f, engine::PuppetMotion::Idle);
   skeleton->AddSkin("default", hero ? hero->data.avatarFull : CommonSpriteHolder::Shared().GetCharacterAvatar(heroId));
-  UIManager::Instance()->ShowConfirmGraphicPopup("New hero join your team", std::move(skeleton), "Idle_11",
+  UIManager::Instance()->ShowConfirmGraphicPopup(Term("NEW_HERO_JOINED"), std::move(skeleton), "Idle_11",
                                                  engine::Localization::Shared().Get("OK"), "", {}, {});
 }
 

@@ -33,7 +33,7 @@ void PopupEnterName::Open() {
   PopupBase::Open();
   if (engine::ui::InputField* field = fieldName.Get()) {
     if (const GamePlay::DataManager* data = GamePlay::DataManager::Current())
-      field->SetTextWithoutNotify(data->userBasicData.name);
+      field->SetTextWithoutNotify(data->userBasicData.ShownName());
     field->ActivateInputField();
   }
   OnNameChanged();

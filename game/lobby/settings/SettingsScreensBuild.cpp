@@ -144,6 +144,7 @@ PanelSettings* BuildPanelSettings(GameObject& canvas) {
   panel->_btnPrivacy =
       Look::Button(b, "Privacy", {0.5f, 1}, {-218, -1260}, {424, 120}, Term("PRIVACY_POLICY"), Look::PURPLE);
   panel->_btnTerm = Look::Button(b, "Terms", {0.5f, 1}, {218, -1260}, {424, 120}, Term("TERMS_OF_USE"), Look::PURPLE);
+  Look::SameTextSize({panel->_btnPrivacy.Get(), panel->_btnTerm.Get()});
 
   RectTransform* version = Look::Node(b, "Version", {0.5f, 0}, {0, 80}, {700, 60});
   panel->_txtVersion = Look::Text(version->gameObject(), "Text", "", 34, {128, 120, 160, 255}, false);

@@ -126,14 +126,14 @@ void PanelHome::UpdateChapter() {
   const Content::ChapBasicInfo& basic = curChapter.basic;
   // The stage the player stands at: a won level opens the next one.
   const int topStage = VisibleLevelCount(basic.levelAmount, _lastestChapter);
-  if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.chapName);
+  if (engine::ui::Label* name = _txtChapterName.Get()) name->text = fmt::format("{0}.{1}", basic.id, basic.Name());
   if (engine::ui::Label* stage = _txtChapterStage.Get())
     stage->text = TermFormat("TOP_STAGE", topStage, basic.levelAmount, dm->userChapters.GetTotalStar(basic.id));
   if (engine::ui::Image* image = _imgChapter.Get())
     image->sprite = CommonSpriteHolder::Shared().GetChapterIcon(basic.bannerName);
 
   if (engine::ui::Label* progress = _txtProgression.Get())
-    progress->text = TermFormat("CHAPTER_PROGRESS", basic.chapName, topStage, basic.levelAmount);
+    progress->text = TermFormat("CHAPTER_PROGRESS", basic.Name(), topStage, basic.levelAmount);
   if (engine::ui::Slider* slider = _sliderProgress.Get()) {
     const float ratio =
         basic.levelAmount > 0 ? static_cast<float>(topStage) / static_cast<float>(basic.levelAmount) : 0;

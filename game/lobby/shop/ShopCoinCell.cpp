@@ -51,7 +51,7 @@ void ShopCoinCell::UpdateUI() {
 void ShopCoinCell::OnBtnClicked() {
   UIManager* ui = UIManager::Instance();
   if (!IsValid() || !_price) {
-    ui->ShowLocalizationMessage(MessageType::ERROR, "This product is not available!");
+    ui->ShowLocalizationMessage(MessageType::ERROR, "WARNING_PRODUCT_NOT_AVAILABLE");
     gameObject().SetActive(false);
     return;
   }

@@ -114,7 +114,7 @@ void ShopFreeCoinCell::OnRemoveTime(int hour) {
   AdvertCooldown cooldown =
       AdvertCooldown::Read(engine::SaveStore::Shared(), _itemData->GetSaveKey(), _price->hourToReset);
   if (!cooldown.MoveBack(engine::SaveStore::Shared(), _itemData->GetSaveKey(), hour)) {
-    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "It has no record!");
+    UIManager::Instance()->ShowLocalizationMessage(MessageType::ERROR, "WARNING_NO_COOLDOWN_RECORD");
     return;
   }
   UpdateUI();

@@ -63,14 +63,13 @@ void BuildBackdrop(engine::GameObject& root) {
 void BuildTexts(engine::GameObject& root) {
   engine::ui::RectTransform* title = Look::Node(root, "Title", {0.5f, 1}, {0, -330}, {1000, 260});
   engine::ui::Label* headline =
-      Look::Text(title->gameObject(), "Text", "MEGA CHEST\nMADNESS!", 112, {255, 236, 80, 255}, true);
+      Look::Text(title->gameObject(), "Text", UI::Term("ADVERT_TITLE"), 112, {255, 236, 80, 255}, true);
   headline->outlineWidth = 9;
   engine::ui::RectTransform* tag = Look::Node(root, "AdTag", {0, 1}, {110, -90}, {140, 76});
   Look::Panel(tag->gameObject(), Look::ORANGE, 38, 6, false)->raycastTarget = false;
-  Look::Text(tag->gameObject(), "Text", "AD", 46, engine::Color::White(), true);
+  Look::Text(tag->gameObject(), "Text", UI::Term("ADVERT_TAG"), 46, engine::Color::White(), true);
   engine::ui::RectTransform* pitch = Look::Node(root, "Pitch", {0.5f, 0}, {0, 560}, {940, 150});
-  Look::Text(pitch->gameObject(), "Text", "Open epic chests every day.\nWatch to the end for your reward!", 48,
-             engine::Color::White(), true);
+  Look::Text(pitch->gameObject(), "Text", UI::Term("ADVERT_PITCH"), 48, engine::Color::White(), true);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void UserLevelBar::OnDestroy() {
 void UserLevelBar::UpdateUI() {
   const DataManager* dm = DataManager::Current();
   if (!dm) return;
-  if (engine::ui::Label* name = _txtName.Get()) name->text = dm->userBasicData.name;
+  if (engine::ui::Label* name = _txtName.Get()) name->text = dm->userBasicData.ShownName();
   if (engine::ui::Label* level = _txtLevel.Get()) level->text = std::to_string(dm->userBasicData.curLevel);
   if (engine::ui::Slider* slider = _sliderEXP.Get()) slider->SetValueWithoutNotify(0);
   MoveSlider(PlayerLevelProgress());

@@ -1,6 +1,7 @@
 #include "game/ui/look/CartoonLook.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/ui/controls/ButtonBase.h"
 #include "game/ui/controls/UIBadge.h"
@@ -81,7 +82,11 @@ Image* Dim(engine::GameObject& parent) {
 
 Label* Text(engine::GameObject& parent, std::string name, std::string_view text, float fontSize, Color color,
             bool outlined) {
-  Label* label = Fill(parent, std::move(name))->gameObject().AddComponent<Label>();
+  RectTransform* box = Fill(parent, std::move(name));
+  // On a painted panel the text keeps inside its rim.
+  if (const Image* panel = parent.GetComponent<Image>(); panel && panel->shape.outline.a > 0)
+    box->sizeDelta = {-2 * panel->shape.outlineWidth, -2 * panel->shape.outlineWidth};
+  Label* label = box->gameObject().AddComponent<Label>();
   label->text = std::string(text);
   label->fontSize = fontSize;
   label->bold = true;
@@ -89,7 +94,7 @@ Label* Text(engine::GameObject& parent, std::string name, std::string_view text,
   label->horizontalAlign = engine::ui::HorizontalAlign::Center;
   label->verticalAlign = engine::ui::VerticalAlign::Middle;
   label->autoSize = true;
-  label->minFontSize = fontSize * 0.5f;
+  label->minFontSize = std::max(fontSize * 0.5f, std::min(fontSize, TEXT_FLOOR));
   if (outlined) {
     label->outlineWidth = 4;
     label->outlineColor = INK;
@@ -108,10 +113,31 @@ ButtonBase* Button(engine::GameObject& parent, std::string name, Vec2 anchor, Ve
   auto* button = rt->gameObject().AddComponent<ButtonBase>();
   button->colors.pressed = {205, 200, 220, 255};
   button->colors.disabled = {170, 170, 180, 200};
-  Label* label = Text(rt->gameObject(), "Title", title, size.y * 0.42f, Color::White(), true);
-  label->rectTransform().sizeDelta = {-30, -10};
-  button->txtTitle = label;
+  button->txtTitle = ButtonText(rt->gameObject(), "Title", title, size.y * 0.42f, size, 7);
   return button;
+}
+
+Label* ButtonText(engine::GameObject& button, std::string name, std::string_view text, float fontSize, Vec2 size,
+                  float rim) {
+  Label* label = Text(button, std::move(name), text, fontSize, Color::White(), true);
+  // The rounded ends take a little of the width; the text's own outline keeps it off the rim above and below.
+  const float across = rim + std::max(10.0f, size.y * 0.12f), down = rim + 3;
+  label->rectTransform().sizeDelta = {-2 * across, -2 * down};
+  label->minFontSize = std::max(fontSize * 0.7f, std::min(fontSize, TEXT_FLOOR));
+  label->maxLines = 2;
+  return label;
+}
+
+void SameTextSize(std::initializer_list<Label*> labels) {
+  auto group = std::make_shared<engine::ui::TextSizeGroup>();
+  for (Label* label : labels)
+    if (label) label->ShareSize(group);
+}
+
+void SameTextSize(std::initializer_list<ButtonBase*> buttons) {
+  auto group = std::make_shared<engine::ui::TextSizeGroup>();
+  for (ButtonBase* button : buttons)
+    if (engine::ui::Label* label = button ? button->txtTitle.Get() : nullptr) label->ShareSize(group);
 }
 
 Label* Ribbon(engine::GameObject& parent, Vec2 position, float width, std::string_view title, Palette palette) {

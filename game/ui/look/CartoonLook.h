@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ struct Palette {
   engine::Color top;
   engine::Color bottom;
 };
+
+/// The smallest text the game draws, in canvas pixels (a third of a finger's
+/// width on a phone): labels shrink to fit down to their kind's floor, never below this.
+inline constexpr float TEXT_FLOOR = 26;
 
 /// Endless idle animations (a pulsing button, a hero breathing) move this many times a
 /// second: as smooth to the eye as every frame, and a still screen is drawn a quarter as
@@ -57,9 +62,20 @@ engine::ui::Image* Shine(engine::GameObject& parent, float radius, float heightS
 /// The full-screen dark backdrop behind a dialog; it takes the pointer so the screen below does not.
 engine::ui::Image* Dim(engine::GameObject& parent);
 
-/// A label covering the parent: bold, centred, with an ink outline when `outlined`.
+/// A label covering the parent (inside its rim when it is a panel): bold, centred, shrinking
+/// to fit, with an ink outline when `outlined`.
 engine::ui::Label* Text(engine::GameObject& parent, std::string name, std::string_view text, float fontSize,
                         engine::Color color, bool outlined);
+
+/// The text of a button of `size` whose outline is `rim` wide: clear of the rim and the rounded
+/// ends, and fitted by the rule for buttons: one line, shrinking to 70 % of its size at most,
+/// then two lines, breaking only between words.
+engine::ui::Label* ButtonText(engine::GameObject& button, std::string name, std::string_view text, float fontSize,
+                              engine::Vec2 size, float rim);
+/// Draws the titles of buttons of one kind shown together at one size: the size the longest
+/// of them needs, so the row does not look uneven.
+void SameTextSize(std::initializer_list<ButtonBase*> buttons);
+void SameTextSize(std::initializer_list<engine::ui::Label*> labels);
 
 /// A big cartoon button with a title label (its txtTitle).
 ButtonBase* Button(engine::GameObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "UiTestSupport.h"
 #include "engine/ui/Label.h"
@@ -122,6 +123,72 @@ TEST(TextLayout, AutoSizeShrinksTextUntilItFits) {
   label->minFontSize = 19;  // not allowed to shrink that far: stays at the floor and overflows
   EXPECT_TRUE(label->Layout(measurer).overflows);
   EXPECT_EQ(label->Layout(measurer).runs[0].font.size, 19);
+}
+
+TEST(TextLayout, FittedTextKeepsToOneLineDownToItsFloorThenTakesMoreAndNeverCutsAWord) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+    float minFontSize;
+    int maxLines, outline;
+    int size, lines;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"ab cd", {40, 50}, 16, 2, 0, 16, 1, false},   // shrinks before it wraps
+      {"ab cd", {40, 50}, 18, 2, 0, 20, 2, false},   // the floor is reached: two lines at full size
+      {"ab cd", {44, 54}, 16, 2, 2, 16, 1, false},   // the outline keeps inside the box too
+      {"ab cd", {40, 50}, 10, 0, 0, 20, 2, false},   // a paragraph wraps as the box allows
+      {"REPLAY", {40, 50}, 10, 2, 0, 13, 1, false},  // one word shrinks...
+      {"REPLAY", {40, 50}, 18, 2, 0, 18, 1, true},   // ...and at its floor runs over rather than break
+  };
+  UiWorld ui;
+  FixedWidthMeasurer measurer;
+  for (const Case& c : cases) {
+    Label* label = ui.Box(c.text, {0, 0, c.box.x, c.box.y})->gameObject().AddComponent<Label>();
+    label->text = c.text;
+    label->fontSize = 20;
+    label->autoSize = true;
+    label->minFontSize = c.minFontSize;
+    label->maxLines = c.maxLines;
+    label->outlineWidth = c.outline;
+    const TextLayout& layout = label->Layout(measurer);
+    EXPECT_EQ(layout.runs.at(0).font.size, c.size) << c.text << " " << c.minFontSize;
+    EXPECT_EQ(layout.lineCount, c.lines) << c.text << " " << c.minFontSize;
+    EXPECT_EQ(layout.overflows, c.overflows) << c.text << " " << c.minFontSize;
+    for (const PlacedRun& run : layout.runs) EXPECT_GE(run.box.x, static_cast<float>(c.outline)) << c.text;
+  }
+}
+
+TEST(TextLayout, LabelsOfASizeGroupShowAtTheSizeTheLongestNeeds) {
+  UiWorld ui;
+  FixedWidthMeasurer measurer;
+  auto group = std::make_shared<TextSizeGroup>();
+  Label* labels[2];
+  const char* texts[2] = {"ab", "abcdef"};  // 20 and 60 px at size 20, in boxes 40 wide
+  for (int i = 0; i < 2; ++i) {
+    labels[i] = ui.Box(texts[i], {0, 40.0f * static_cast<float>(i), 40, 30})->gameObject().AddComponent<Label>();
+    labels[i]->text = texts[i];
+    labels[i]->fontSize = 20;
+    labels[i]->autoSize = true;
+    labels[i]->minFontSize = 10;
+    labels[i]->ShareSize(group);
+  }
+  EXPECT_EQ(labels[0]->Layout(measurer).runs.at(0).font.size, 13);
+  EXPECT_EQ(labels[1]->Layout(measurer).runs.at(0).font.size, 13);
+  labels[1]->gameObject().SetActive(false);  // a hidden member does not count
+  EXPECT_EQ(labels[0]->Layout(measurer).runs.at(0).font.size, 20);
+}
+
+TEST(TextLayout, MarksAboveTheAscentGetRoomInTheLine) {
+  FixedWidthMeasurer measurer;
+  for (const char* text : {"A", "\xe1\xba\xa6"}) {  // "A", and "Ầ" whose picture is 28 px tall at size 20
+    const TextLayout layout = LayoutText(ParseRichText(text, kBase), {{100, 24}}, measurer);
+    const bool marked = text[0] != 'A';
+    EXPECT_FLOAT_EQ(layout.textSize.y, marked ? 28 : 20) << text;
+    EXPECT_EQ(layout.overflows, marked) << text;
+    EXPECT_FLOAT_EQ(layout.runs.at(0).box.yMax(), 24) << text << ": the picture's top meets the box's top";
+  }
 }
 
 TEST(TextLayout, LabelKeepsItsLayoutUntilTextOrSizeChanges) {

@@ -12,7 +12,8 @@ namespace uitest {
 using namespace engine;
 using namespace engine::ui;
 
-/// Every code point is half the font size wide; lines are 1.2 sizes apart.
+/// Every code point is half the font size wide; lines are 1.2 sizes apart. A run with "Ầ" in it,
+/// whose marks rise above the ascent, is 1.4 sizes tall.
 class FixedWidthMeasurer : public TextMeasurer {
  public:
   int widthCalls = 0;
@@ -25,6 +26,9 @@ class FixedWidthMeasurer : public TextMeasurer {
     int count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) NextCodePoint(text, i);
     return static_cast<float>(count) * static_cast<float>(s.size) * 0.5f;
+  }
+  float Height(const FontStyle& s, std::string_view text) override {
+    return static_cast<float>(s.size) * (text.find("\xe1\xba\xa6") != std::string_view::npos ? 1.4f : 1.0f);
   }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/HeadlessApp.h"
+#include "engine/localization/Localization.h"
 #include "game/content/AES.h"
 #include "game/content/ContentLimits.h"
 #include "game/content/WorldLoader.h"
@@ -19,7 +21,7 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
 
 Chapter SampleChapter() {
   Chapter c;
-  c.basic = {2, "Ember Road", "", "bg", "banner_2", "#ff8800", 1, false, false};
+  c.basic = {2, "Ember Road", "", "bg", "banner_2", "#ff8800", 1, false, false, {{"vi", "Đường Than Hồng"}}};
   ChapterLevel level;
   level.name = "Level 1";
   level.chapter = 2;
@@ -42,8 +44,9 @@ TEST(LevelRecords, WriteMembersInDeclarationOrderAndReadThemBack) {
   const Chapter c = SampleChapter();
   const auto j = nlohmann::ordered_json::parse(AES::ToJsonText(c));
   EXPECT_EQ(Keys(j), (std::vector<std::string>{"basic", "levels"}));
-  EXPECT_EQ(Keys(j["basic"]), (std::vector<std::string>{"id", "chapName", "chapDescription", "bgName", "bannerName",
-                                                        "themeColor", "levelAmount", "isLastLevel", "forLock"}));
+  EXPECT_EQ(Keys(j["basic"]),
+            (std::vector<std::string>{"id", "chapName", "chapDescription", "bgName", "bannerName", "themeColor",
+                                      "levelAmount", "isLastLevel", "forLock", "chapNames"}));
   const auto& level = j["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"name", "id", "chapter", "level", "normalRewards", "hardRewards",
                                                    "usedEnemies", "waves"}));
@@ -68,6 +71,23 @@ TEST(LevelRecords, MissingMembersKeepTheirDefaultsAndWrongTypesFail) {
   EXPECT_THROW(AES::ParseChapter(R"({"basic":{"id":"one"}})"), std::exception);
   EXPECT_THROW(AES::ParseChapter(R"([1,2])"), std::exception);
   EXPECT_THROW(AES::ParseChapter(R"({"basic":)"), std::exception);
+}
+
+TEST(LevelRecords, AChapterIsNamedInTheDisplayLanguageOrByItsOwnName) {
+  engine::HeadlessApp app;  // the terms are read through the engine
+  engine::Localization& terms = engine::Localization::Shared();
+  const Chapter named = SampleChapter();
+  const Chapter old = AES::ParseChapter(R"({"basic":{"id":2,"chapName":"Ember Road"}})");  // from before translations
+  const struct {
+    const char* language;
+    const char* named;
+  } cases[] = {{"en", "Ember Road"}, {"vi", "Đường Than Hồng"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(terms.SetLanguage(c.language));
+    EXPECT_EQ(named.basic.Name(), c.named) << c.language;
+    EXPECT_EQ(old.basic.Name(), "Ember Road") << c.language;
+  }
+  terms.SetLanguage("en");
 }
 
 TEST(LevelRecords, NumbersThatDoNotFitOrGoBeyondTheLimitsRefuseTheFile) {

@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "tests/game/data/DataFixture.h"
 
 using namespace datatest;
@@ -100,4 +101,19 @@ TEST_F(DataTest, NewItemsGoToTheFrontAsLevelOneWeaponsNotWorn) {
   EXPECT_THROW(inventory.GetRandomEquipment(EquipmentType::ARMOR, Rarity::RARE, {.addToUser = true}, equipment),
                std::out_of_range);
   EXPECT_EQ(inventory.items.size(), 3u);
+}
+
+TEST_F(DataTest, TheRarityWordStandsWhereTheLanguagePutsIt) {
+  engine::Localization& terms = engine::Localization::Shared();
+  Data::RarityStat great;
+  great.rarity = Rarity::GREAT;
+  const struct {
+    const char* language;
+    const char* shown;
+  } cases[] = {{"en", "Great Throwing Knives"}, {"vi", "Dao Phi Tốt"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(terms.SetLanguage(c.language));
+    EXPECT_EQ(great.ItemName(terms.Get("WEAPON_5_NAME")), c.shown) << c.language;
+  }
+  terms.SetLanguage("en");
 }

@@ -48,7 +48,7 @@ void Collect(const std::string& screen, Texts& texts) {
 
 /// Runs the game in `language` on a fresh save: the splash, the lobby with its
 /// dialogs open, and a battle with its end screens.
-Texts ScreensIn(const std::string& language, std::set<std::string>& names) {
+Texts ScreensIn(const std::string& language) {
   testsupport::TempFolder folder;
   engine::SaveStore::SetDataFolder(folder.path());
   engine::SaveStore::Shared().preferences().SetString(Tavrin::UI::GameLanguage::PREF_KEY, language);
@@ -77,9 +77,6 @@ Texts ScreensIn(const std::string& language, std::set<std::string>& names) {
     ui.GoGamePlay(Tavrin::Game::TabType::NONE);
     app.RunSeconds(6);
     Collect("battle", texts);
-
-    names.insert(data()->userBasicData.name);
-    for (const auto& chapter : data()->chapters) names.insert(chapter.basic.chapName);
   }
   engine::SaveStore::CloseShared();
   return texts;
@@ -107,9 +104,10 @@ std::string WithoutNames(std::string text, const std::set<std::string>& names) {
 }
 
 TEST(VietnameseScreens, ShowNoEnglishLiteralAndNoMissingTerm) {
-  std::set<std::string> names{"TAVRIN"};  // the game's name, the player's and the chapters' are the same everywhere
-  const Texts english = ScreensIn("en", names);
-  const Texts vietnamese = ScreensIn("vi", names);
+  // The game's name is the same everywhere; the player's given name and the chapters' names have their own words.
+  std::set<std::string> names{"TAVRIN"};
+  const Texts english = ScreensIn("en");
+  const Texts vietnamese = ScreensIn("vi");
   engine::Localization& terms = engine::Localization::Shared();
   ASSERT_TRUE(terms.SetLanguage("vi"));
   for (const std::string& key : terms.Keys("en"))

@@ -19,6 +19,7 @@
 #include "game/scenes/GameStart.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/ButtonBase.h"
+#include "game/ui/helpers/GameLanguage.h"
 #include "game/ui/screens/RewardPanel.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,9 +29,11 @@ class RealStart {
   testsupport::TempFolder folder_;  // outlives the app, which saves as it closes
 
  public:
-  /// Runs until the splash shows with the player's data loaded.
-  RealStart() {
+  /// Runs until the splash shows with the player's data loaded, in the chosen `language` (else the default).
+  explicit RealStart(std::string_view language = {}) {
     engine::SaveStore::SetDataFolder(folder_.path());
+    if (!language.empty())
+      engine::SaveStore::Shared().preferences().SetString(Tavrin::UI::GameLanguage::PREF_KEY, language);
     engine::Random::SeedAll(5);
     Tavrin::RegisterScenesAndStart(app.engine());
     ok = app.RunUntil([] { return Data() && Data()->isLoadedData; }, 600);

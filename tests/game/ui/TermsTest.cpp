@@ -1,6 +1,9 @@
-// Every term key the game shows, from its code and from its data tables, has a text in every language.
+// Every term key the game shows, from its code and from its data tables, has a text in every language;
+// no popup or toast is handed a sentence written in the code; and the main screens in Vietnamese,
+// texts composed in code included, show no English word.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,12 +11,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/localization/Localization.h"
 #include "engine/resources/Resources.h"
 #include "game/data/tables/TableEnums.h"
 #include "game/data/tables/TablesRepository.h"
+#include "tests/game/support/MainScreens.h"
 
 namespace {
 
@@ -21,9 +26,13 @@ namespace fs = std::filesystem;
 namespace Data = Tavrin::Data;
 
 // Where the code hands a term key to the localisation: a look-up, or a toast or notice that looks its text up.
-const std::regex kTermCall(
-    R"((Localization::Shared\(\)\.Get|terms\.Get|ShowLocalizationMessage|showLocalizationMessage|ShowGainPopup|)"
-    R"(WarningToast|showErrorMessage)\s*\()");
+const std::regex kTermCall(R"((Localization::Shared\(\)\.Get|terms\.Get|\bTerm|\bTermFormat|ShowLocalizationMessage|)"
+                           R"(showLocalizationMessage|ShowGainPopup|WarningToast|showErrorMessage)\s*\()");
+// Calls whose text a player reads: each literal in them is a term key or holds no word.
+const std::regex kTextCall(
+    R"((ShowConfirmPopup|ShowConfirmImagePopup|ShowConfirmGraphicPopup|showConfirm|showConfirmPopup|)"
+    R"(showConfirmImagePopup|ShowLocalizationMessage|showLocalizationMessage|ShowGainPopup|WarningToast|)"
+    R"(showErrorMessage)\s*\()");
 const std::regex kLiteral(R"re("([^"\\]*)")re");
 const std::regex kKeyForm("[A-Z][A-Z0-9_]*");
 
@@ -39,25 +48,85 @@ std::string Arguments(const std::string& text, std::size_t open) {
   return text.substr(open, i - open);
 }
 
-/// Key -> the first file asking for it.
-std::map<std::string, std::string> KeysInCode() {
-  std::map<std::string, std::string> keys;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TAVRIN_SOURCE_DIR) / "game")) {
+/// Each source file of the game, by its path below game/.
+std::map<std::string, std::string> GameSources() {
+  std::map<std::string, std::string> sources;
+  const fs::path game = fs::path(TAVRIN_SOURCE_DIR) / "game";
+  for (const auto& entry : fs::recursive_directory_iterator(game)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    const std::string source = text.str();
-    for (auto call = std::sregex_iterator(source.begin(), source.end(), kTermCall); call != std::sregex_iterator();
-         ++call) {
-      const std::string args = Arguments(source, static_cast<std::size_t>(call->position() + call->length()));
-      for (auto lit = std::sregex_iterator(args.begin(), args.end(), kLiteral); lit != std::sregex_iterator(); ++lit)
-        if (std::regex_match((*lit)[1].str(), kKeyForm))
-          keys.emplace((*lit)[1].str(), entry.path().filename().string());
-    }
+    sources[fs::relative(entry.path(), game).generic_string()] = text.str();
   }
+  return sources;
+}
+
+// Log lines, which no player reads, and look-ups, whose literals are keys: inside a shown call
+// their literals are not shown as written.
+const std::regex kLogLine(R"((Log::\w+|\bInfo|\bWarning|\bError)\s*\()");
+const std::regex kNotShown(R"((\bTerm|\bTermFormat|\.Get|Log::\w+|\bInfo|\bWarning|\bError)\s*\()");
+
+/// The arguments with the calls `inner` matches taken out.
+std::string Without(std::string args, const std::regex& inner) {
+  for (std::smatch m; std::regex_search(args, m, inner);) {
+    const std::size_t from = static_cast<std::size_t>(m.position());
+    const std::size_t open = from + static_cast<std::size_t>(m.length());
+    args.erase(from, open - from + Arguments(args, open).size());
+  }
+  return args;
+}
+
+/// The words of a text (runs of three letters or more; bytes of UTF-8 letters count as letters),
+/// with markup tags, {holes} and [values] left out, in lower case.
+std::vector<std::string> Words(const std::string& text);
+
+/// Key -> the first file asking for it: every literal of key form in a look-up, and its first
+/// literal whatever its form when it has words (a sentence looked up as a key needs its texts too).
+std::map<std::string, std::string> KeysInCode() {
+  std::map<std::string, std::string> keys;
+  for (const auto& [file, source] : GameSources())
+    for (auto c = std::sregex_iterator(source.begin(), source.end(), kTermCall); c != std::sregex_iterator(); ++c) {
+      const std::string args =
+          Without(Arguments(source, static_cast<std::size_t>(c->position() + c->length())), kLogLine);
+      bool first = true;
+      for (auto lit = std::sregex_iterator(args.begin(), args.end(), kLiteral); lit != std::sregex_iterator(); ++lit) {
+        const std::string literal = (*lit)[1].str();
+        if (std::regex_match(literal, kKeyForm) || (first && !Words(literal).empty()))
+          keys.emplace(literal, fs::path(file).filename().string());
+        first = false;
+      }
+    }
   return keys;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  char skipTo = 0;
+  auto flush = [&] {
+    if (word.size() >= 3) words.push_back(word);
+    word.clear();
+  };
+  for (const char c : text) {
+    if (skipTo) {
+      if (c == skipTo) skipTo = 0;
+      continue;
+    }
+    if (c == '<' || c == '{' || c == '[') {
+      flush();
+      skipTo = c == '<' ? '>' : c == '{' ? '}' : ']';
+      continue;
+    }
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalpha(u) || u >= 0x80)
+      word += static_cast<char>(std::tolower(u));
+    else
+      flush();
+  }
+  flush();
+  return words;
 }
 
 /// Key -> the table field it comes from.
@@ -102,6 +171,65 @@ TEST(Terms, EveryKeyTheCodeAndTheDataUseHasATextInEveryLanguage) {
     for (const auto& [key, where] : used)
       EXPECT_TRUE(known.count(key)) << "\"" << key << "\" (" << where << ") has no " << language.name << " text";
   }
+}
+
+TEST(Terms, NoPopupOrToastIsHandedASentenceWrittenInTheCode) {
+  int calls = 0;
+  for (const auto& [file, source] : GameSources()) {
+    if (file.starts_with("debug/")) continue;  // the developers' tools stay in English
+    for (auto c = std::sregex_iterator(source.begin(), source.end(), kTextCall); c != std::sregex_iterator(); ++c) {
+      ++calls;
+      const std::string args =
+          Without(Arguments(source, static_cast<std::size_t>(c->position() + c->length())), kNotShown);
+      for (auto lit = std::sregex_iterator(args.begin(), args.end(), kLiteral); lit != std::sregex_iterator(); ++lit) {
+        const std::string literal = (*lit)[1].str();
+        // A key, or a picture's or an animation's name.
+        if (std::regex_match(literal, kKeyForm) || literal.find('_') != std::string::npos) continue;
+        EXPECT_TRUE(Words(literal).empty()) << file << ": \"" << literal << "\" is shown as written, in every language";
+      }
+    }
+  }
+  EXPECT_GT(calls, 20) << "the scan found almost no popup or toast: has a call changed its name?";
+}
+
+TEST(Terms, TheMainScreensInVietnameseShowNoEnglishWord) {
+  gametest::MainScreens screens("vi", 1920);
+  engine::Localization terms;
+  ASSERT_GE(terms.LoadFolder(engine::Resources::Get()), 2);
+  // The words of every English text, the chapters' default names among them, that Vietnamese does not use too
+  // (the heroes' and the game's names are the same in both).
+  std::set<std::string> english, vietnamese;
+  for (const auto& [code, words] : {std::pair{"en", &english}, std::pair{"vi", &vietnamese}}) {
+    terms.SetLanguage(code);
+    for (const std::string& key : terms.Keys(code))
+      for (const std::string& word : Words(terms.Get(key))) words->insert(word);
+  }
+  bool chaptersCounted = false;
+  std::set<std::string> keys;
+  for (const std::string& key : terms.Keys("en")) keys.insert(key);
+  int labels = 0;
+  screens.VisitAll([&](const std::string& screen) {
+    if (!chaptersCounted && Tavrin::GamePlay::DataManager::Current()) {
+      for (const auto& chapter : Tavrin::GamePlay::DataManager::Current()->chapters) {
+        for (const std::string& word : Words(chapter.basic.chapName)) english.insert(word);
+        for (const auto& [code, name] : chapter.basic.chapNames)
+          if (code == "vi")
+            for (const std::string& word : Words(name)) vietnamese.insert(word);
+      }
+      chaptersCounted = true;
+    }
+    for (const engine::ui::Label* label : gametest::ShownLabels()) {
+      ++labels;
+      const std::string where = screen + ": " + engine::ui::ObjectPath(label->gameObject());
+      EXPECT_FALSE(keys.contains(label->text)) << where << " shows the term key \"" << label->text << "\"";
+      for (const std::string& word : Words(label->text))
+        if (english.contains(word) && !vietnamese.contains(word)) {
+          ADD_FAILURE() << where << " shows \"" << label->text << "\", with the English word \"" << word << "\"";
+          break;
+        }
+    }
+  });
+  EXPECT_GT(labels, 300) << "the walk through the screens saw almost no text";
 }
 
 }  // namespace

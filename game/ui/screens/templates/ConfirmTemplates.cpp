@@ -37,6 +37,7 @@ engine::GameObject& BuildDialog(engine::GameObject& root, ConfirmPopup& popup, f
       Look::Button(row->gameObject(), "Cancel", {0.5f, 0.5f}, {}, {330, 132}, terms.Get("CANCEL"), Look::RED);
   popup._btnConfirm =
       Look::Button(row->gameObject(), "Confirm", {0.5f, 0.5f}, {}, {330, 132}, terms.Get("OK"), Look::GREEN);
+  Look::SameTextSize({popup._btnCancel.Get(), popup._btnConfirm.Get()});
   return content->gameObject();
 }
 
